@@ -1,0 +1,28 @@
+export type { Mod, ModMeta, NumberField, PackageEntry, PackageType, ResearchEntry } from './types';
+export { PACKAGE_TYPES } from './types';
+export {
+	CORE_CONFIGURATIONS,
+	MAX_CLOCK_MIN,
+	MAX_RESEARCH_X,
+	MAX_RESEARCH_Y,
+	MOD_AUTHOR_MAX,
+	MOD_NAME_MAX,
+	MOD_VERSION_MAX,
+	PACKAGE_NAME_PART_MAX,
+	PIN_COUNT_MAX,
+	PIN_COUNT_MIN,
+	SUPPORTED_GAME_VERSION
+} from './constants';
+export {
+	NEW_PACKAGE_DEFAULTS,
+	NEW_RESEARCH_DEFAULTS,
+	PACKAGE_READ_DEFAULTS,
+	RESEARCH_READ_DEFAULTS
+} from './defaults';
+export { formatThousands, numberFieldToText, numberToText, textToNumber } from './numbers';
+export { findResearchByName, type FoundResearch } from './research_lookup';
+export { readModFile } from './mod_file_reader';
+export { writeModFile } from './mod_file_writer';
+export { buildPackageName, parsePackageName, type PackageNameParts } from './package_name';
+export { choosePackageImage, PACKAGE_IMAGES, packageImagePath, type PackageImageKey } from './package_images';
+export { BaseResearchCatalogue, type BaseResearch } from './base_catalogue';
