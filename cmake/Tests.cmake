@@ -1,0 +1,42 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# Host unit tests: one *_test.cpp per core module.
+file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/host/tests/*_test.cpp)
+add_executable(host_unit_tests ${UNIT_TEST_SOURCES})
+target_link_libraries(host_unit_tests PRIVATE fk_core fk_assets GTest::gtest_main)
+target_compile_definitions(host_unit_tests PRIVATE
+  UI_BUILD_DIR="${UI_OUT}" HOST_EXECUTABLE="$<TARGET_FILE:fk-mod-tool>")
+add_dependencies(host_unit_tests fk-mod-tool)
+gtest_discover_tests(host_unit_tests DISCOVERY_TIMEOUT 30)
+
+# The interface's own tests, and its strict type check.
+add_test(NAME ui_vitest COMMAND npm run --silent test WORKING_DIRECTORY ${UI_DIR})
+add_test(NAME ui_typecheck COMMAND npm run --silent check WORKING_DIRECTORY ${UI_DIR})
+
+# End to end: the real window and web view under Xvfb, one test per scenario.
+file(GLOB E2E_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/host/tests/e2e/*.cpp)
+set(E2E_HELPERS_CPP ${CMAKE_BINARY_DIR}/generated/e2e_helpers.cpp)
+add_custom_command(
+  OUTPUT ${E2E_HELPERS_CPP}
+  COMMAND ${CMAKE_COMMAND} -DINPUT=${PROJECT_SOURCE_DIR}/host/tests/e2e/helpers.js
+          -DOUTPUT=${E2E_HELPERS_CPP} -DSYMBOL=kScenarioHelpers -P ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/host/tests/e2e/helpers.js ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+  VERBATIM)
+add_executable(e2e_harness ${E2E_SOURCES} ${E2E_HELPERS_CPP})
+target_link_libraries(e2e_harness PRIVATE fk_platform fk_assets)
+
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/e2e)
+file(GLOB E2E_SCENARIOS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/host/tests/e2e/scenarios/*.js)
+foreach(scenario ${E2E_SCENARIOS})
+  get_filename_component(name ${scenario} NAME_WE)
+  add_test(NAME e2e_${name}
+    COMMAND xvfb-run -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:e2e_harness> ${scenario} ${CMAKE_BINARY_DIR}/e2e)
+  # The file choosers keep their settings in memory, not in the desktop's settings service.
+  set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 120 ENVIRONMENT GSETTINGS_BACKEND=memory)
+endforeach()
+
+# The real executable's window: title, size hints, and a clean exit when it is closed.
+add_test(NAME window_lifecycle
+  COMMAND xvfb-run -a ${PROJECT_SOURCE_DIR}/host/tests/window/window_lifecycle.sh $<TARGET_FILE:fk-mod-tool>)
+set_tests_properties(window_lifecycle PROPERTIES TIMEOUT 60)

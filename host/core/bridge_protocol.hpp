@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/file_dialogs.hpp"
+#include "core/result.hpp"
+
+namespace fk {
+
+// The operations the page may ask for, with their decoded arguments.
+struct PickOpenFile {
+    OpenDialogOptions options;
+    bool operator==(const PickOpenFile&) const = default;
+};
+struct PickSaveFile {
+    SaveDialogOptions options;
+    bool operator==(const PickSaveFile&) const = default;
+};
+struct ReadFileText {
+    std::string path;
+    bool operator==(const ReadFileText&) const = default;
+};
+struct WriteFileBytes {
+    std::string path;
+    std::string contents;  // raw bytes
+    bool operator==(const WriteFileBytes&) const = default;
+};
+struct AppVersion {
+    bool operator==(const AppVersion&) const = default;
+};
+struct OpenExternal {
+    std::string url;
+    bool operator==(const OpenExternal&) const = default;
+};
+using Operation = std::variant<PickOpenFile, PickSaveFile, ReadFileText, WriteFileBytes, AppVersion,
+                               OpenExternal>;
+
+// The page's two one-shot functions of a request, window["_" + id].
+struct CallbackIds {
+    std::uint32_t success;
+    std::uint32_t failure;
+};
+
+struct Request {
+    CallbackIds callbacks;
+    Result<Operation> operation;  // arguments that do not decode are answered as a failure
+};
+
+// A message without a way to answer it (not JSON, or no usable cmd, callback or error); its
+// text is meant for the page's console.
+struct Unanswerable {
+    std::string message;
+};
+
+// Decodes one message of the page's script channel. Paths with a ".." component are refused
+// here, before anything touches the disk.
+std::variant<Request, Unanswerable> decodeRequest(std::string_view jsonText);
+
+// A success value, or the failure's text.
+using Answer = Result<nlohmann::json>;
+
+// Script that calls the request's success or failure function with the answer, or warns in the
+// console when the function is gone (the page was reloaded meanwhile).
+std::string answerScript(CallbackIds callbacks, const Answer& answer);
+
+// Script that writes the message to the page's console as an error.
+std::string consoleErrorScript(std::string_view message);
+
+}  // namespace fk

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/host_context.hpp"
+#include "platform/gobject_ptr.hpp"
+#include "platform/host_bridge.hpp"
+
+namespace fk {
+
+// The one window with its web view, serving the interface from the asset table.
+class AppHost {
+  public:
+    // Called once the window and web view exist, before the start page loads; the end-to-end
+    // harness uses it to add its own scripts and to drive the page.
+    using ReadyHook = std::function<void(AppHost&)>;
+
+    // `dialogs` answer the file-choosing operations; `startPath` is the origin-relative page
+    // to open first (the application opens "/").
+    AppHost(const HostContext& context, std::unique_ptr<FileDialogs> dialogs,
+            ReadyHook onReady = {}, std::string startPath = "/");
+    AppHost(const AppHost&) = delete;
+    AppHost& operator=(const AppHost&) = delete;
+
+    // Runs the event loop until the window is closed; returns the process's exit status.
+    // Fails (non-zero, one message on standard error) when the toolkit cannot start.
+    int run();
+
+    // Loads an origin-relative path ("/" for the start page).
+    void load(std::string_view path);
+
+    GtkWindow* window() const { return window_; }
+    WebKitWebView* webView() const { return webView_; }
+    WebKitUserContentManager* userContent() const { return userContent_.get(); }
+    const HostContext& context() const { return context_; }
+
+  private:
+    static void onActivate(GtkApplication* application, gpointer self);
+    static void onSchemeRequest(WebKitURISchemeRequest* request, gpointer self);
+    void createWindow(GtkApplication* application);
+    void registerScheme();
+
+    const HostContext& context_;
+    HostBridge bridge_;
+    ReadyHook onReady_;
+    std::string startPath_;
+    GObjectPtr<WebKitUserContentManager> userContent_;
+    GtkWindow* window_ = nullptr;       // owned by the application
+    WebKitWebView* webView_ = nullptr;  // owned by the window
+};
+
+}  // namespace fk

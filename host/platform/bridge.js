@@ -1,0 +1,35 @@
+// Runs at document start in the top frame of every page the window loads, before any page
+// script: the page's one way to post requests to the host, and the hand-off of links that ask
+// for a new window to the desktop's browser.
+(() => {
+	const channel = window.webkit.messageHandlers.hostIpc;
+
+	// Maps become plain objects; fields holding undefined vanish as JSON.stringify drops them.
+	const asPlain = (_key, value) => (value instanceof Map ? Object.fromEntries(value) : value);
+
+	const post = (request) => channel.postMessage(JSON.stringify(request, asPlain));
+	Object.defineProperty(window, '__HOST_IPC__', { value: post, enumerable: false });
+
+	const EXTERNAL = /^(https?:\/\/|mailto:|tel:)/;
+
+	const opensNewWindow = (link) => {
+		if (link.hasAttribute('target')) return link.target === '_blank';
+		return document.head?.querySelector('base')?.target === '_blank';
+	};
+
+	const handOffExternalLinks = () => {
+		document.body.addEventListener('click', (event) => {
+			const link = event.target instanceof Element ? event.target.closest('a') : null;
+			if (!link || !EXTERNAL.test(link.href) || !opensNewWindow(link)) return;
+			event.preventDefault();
+			// Fire and forget: the answer is never awaited.
+			post({ cmd: 'openExternal', callback: 0, error: 0, path: link.href });
+		});
+	};
+
+	if (document.readyState === 'loading') {
+		document.addEventListener('DOMContentLoaded', handOffExternalLinks, { once: true });
+	} else {
+		handOffExternalLinks();
+	}
+})();

@@ -1,0 +1,115 @@
+#include "core/bridge_operations.hpp"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+
+#include "temp_folder.hpp"
+
+namespace fk {
+namespace {
+
+using nlohmann::json;
+
+// Dialogs that give the next scripted outcome and remember what they were asked.
+class ScriptedDialogs : public FileDialogs {
+  public:
+    std::deque<std::optional<std::vector<std::string>>> opens;
+    std::deque<std::optional<std::string>> saves;
+    std::vector<OpenDialogOptions> openOptions;
+
+    std::optional<std::vector<std::string>> pickOpen(const OpenDialogOptions& options) override {
+        openOptions.push_back(options);
+        auto next = opens.front();
+        opens.pop_front();
+        return next;
+    }
+    std::optional<std::string> pickSave(const SaveDialogOptions&) override {
+        auto next = saves.front();
+        saves.pop_front();
+        return next;
+    }
+};
+
+class BridgeOperationsTest : public ::testing::Test {
+  protected:
+    // Sends the request as the page would and returns the answer as "ok: <json>" or the error.
+    std::string send(json request) {
+        request["callback"] = 1;
+        request["error"] = 2;
+        const auto decoded = decodeRequest(request.dump());
+        const Answer answer = runRequest(std::get<Request>(decoded), services);
+        return answer ? "ok: " + answer.value().dump() : answer.error();
+    }
+
+    std::string read(const std::string& path) {
+        return send({{"cmd", "readFileText"}, {"path", path}, {"options", json::object()}});
+    }
+
+    std::string write(const std::string& path, std::string_view bytes) {
+        return send({{"cmd", "writeFileBytes"},
+                     {"path", path},
+                     {"contents", std::vector<std::uint8_t>(bytes.begin(), bytes.end())}});
+    }
+
+    std::string pickOpen(bool multiple) {
+        return send({{"cmd", "pickOpenFile"},
+                     {"options",
+                      {{"multiple", multiple},
+                       {"filters", {{{"name", "Mod file"}, {"extensions", {"fkmod"}}}}}}}});
+    }
+
+    std::string pickSave() {
+        return send({{"cmd", "pickSaveFile"}, {"options", {{"title", "Save Chips 1.0"}}}});
+    }
+
+    static std::string quoted(const std::string& text) { return json(text).dump(); }
+
+    TempFolder folder;
+    FileAccessList fileAccess;
+    ScriptedDialogs dialogs;
+    const std::regex noLinks{"$^"};
+    const BridgeServices services{fileAccess, dialogs, noLinks, "1.0.0"};
+};
+
+TEST_F(BridgeOperationsTest, LoadAndSaveGoOnlyThroughChosenFiles) {
+    const std::string mod = folder / "chips.fkmod", copy = folder / "copy.fkmod";
+    writeFile(mod, "Chips;Me;1.0;0.2.12;\n");
+    EXPECT_EQ(read(mod), "path not allowed on the configured scope: " + mod);
+
+    dialogs.opens.push_back(std::vector{mod});
+    EXPECT_EQ(pickOpen(false), "ok: " + quoted(mod));
+    EXPECT_EQ(dialogs.openOptions.back().filters,
+              (std::vector<FileFilter>{{"Mod file", {"fkmod"}}}));
+    EXPECT_EQ(read(mod), "ok: " + quoted("Chips;Me;1.0;0.2.12;\n"));
+    EXPECT_EQ(write(copy, "x"), "path not allowed on the configured scope: " + copy);
+
+    dialogs.saves.push_back(copy);
+    EXPECT_EQ(pickSave(), "ok: " + quoted(copy));
+    EXPECT_EQ(write(copy, "Chips \xE2\x9C\x93\n"), "ok: null");
+    EXPECT_EQ(read(copy), "ok: " + quoted("Chips \xE2\x9C\x93\n"));
+
+    std::filesystem::remove(mod);
+    EXPECT_EQ(read(mod), "path: " + mod + ": No such file or directory (os error 2)");
+    EXPECT_EQ(read(folder.path() + "/../" + mod),
+              "cannot traverse directory, rewrite the path without the use of `../`");
+}
+
+TEST_F(BridgeOperationsTest, DialogOutcomesBecomeNullAPathOrAList) {
+    const std::string a = folder / "a.fkmod", b = folder / "b.fkmod";
+    dialogs.opens = {std::nullopt, std::vector{a, b}, std::vector<std::string>{}};
+    dialogs.saves = {std::nullopt};
+    EXPECT_EQ(pickOpen(false), "ok: null");
+    EXPECT_EQ(pickSave(), "ok: null");
+    EXPECT_EQ(pickOpen(true), "ok: " + json({a, b}).dump());
+    EXPECT_EQ(pickOpen(false), "ok: null");
+    EXPECT_EQ(write(b, "chosen in a list"), "ok: null");
+}
+
+TEST_F(BridgeOperationsTest, AnswersDecodingProblemsAsFailures) {
+    EXPECT_EQ(send({{"cmd", "formatDisk"}}), "unknown command `formatDisk`");
+}
+
+}  // namespace
+}  // namespace fk

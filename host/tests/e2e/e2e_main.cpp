@@ -1,0 +1,183 @@
+// End-to-end harness: opens the real window with the real embedded interface, runs one
+// scenario script in the page, and saves a screenshot of the window.
+//
+//   e2e_harness <scenario.js> <screenshot folder>
+//
+// A scenario file starts with "// path: /route", the page to open, optionally followed by
+// "// dialogs: gtk" to use the real file choosers instead of the scripted ones; the rest is the
+// body of an async function run in the page once it has loaded. A thrown error fails it.
+
+#include <cairo.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "core/host_context.hpp"
+#include "platform/app_host.hpp"
+#include "platform/dialogs.hpp"
+#include "scripted_dialogs.hpp"
+#include "test_channel.hpp"
+
+extern const char kScenarioHelpers[];
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Scenario {
+    std::string name;
+    std::string path;
+    bool realDialogs = false;
+    std::string body{};
+};
+
+Scenario readScenario(const fs::path& file) {
+    std::ifstream in(file);
+    std::string header;
+    std::getline(in, header);
+    constexpr std::string_view kPrefix = "// path: ";
+    if (!header.starts_with(kPrefix)) {
+        throw std::runtime_error(file.string() + " must start with \"// path: /...\"");
+    }
+    Scenario scenario{file.stem().string(), header.substr(kPrefix.size())};
+    std::ostringstream body;
+    if (in.peek() == '/') {
+        std::string option;
+        std::getline(in, option);
+        scenario.realDialogs = option == "// dialogs: gtk";
+        if (!scenario.realDialogs) body << option << '\n';
+    }
+    body << in.rdbuf();
+    scenario.body = body.str();
+    return scenario;
+}
+
+class ScenarioRun {
+  public:
+    ScenarioRun(Scenario scenario, fs::path screenshotDir)
+        : scenario_(std::move(scenario)), screenshotDir_(std::move(screenshotDir)) {}
+
+    bool realDialogs() const { return scenario_.realDialogs; }
+
+    void attach(fk::AppHost& host, fk::e2e::TestChannel& channel) {
+        host_ = &host;
+        channel.attach(host.webView(), host.userContent());
+        WebKitUserScript* helpers =
+            webkit_user_script_new(kScenarioHelpers, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+        webkit_user_content_manager_add_script(host.userContent(), helpers);
+        webkit_user_script_unref(helpers);
+        g_signal_connect(host.webView(), "load-changed", G_CALLBACK(onLoadChanged), this);
+        g_timeout_add_seconds(90, onTimeout, this);
+    }
+
+    const std::string& path() const { return scenario_.path; }
+    bool passed() const { return finished_ && failure_.empty(); }
+    const std::string& failure() const { return failure_; }
+
+  private:
+    static void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+        auto* run = static_cast<ScenarioRun*>(self);
+        if (event != WEBKIT_LOAD_FINISHED || run->started_) return;
+        run->started_ = true;
+        webkit_web_view_call_async_javascript_function(
+            run->host_->webView(), run->scenario_.body.c_str(), -1, nullptr, nullptr,
+            ("scenario://" + run->scenario_.name).c_str(), nullptr, onScenarioDone, run);
+    }
+
+    static void onScenarioDone(GObject* view, GAsyncResult* result, gpointer self) {
+        auto* run = static_cast<ScenarioRun*>(self);
+        if (run->finished_) return;  // timed out meanwhile; the window is gone
+        g_autoptr(GError) error = nullptr;
+        g_autoptr(JSCValue) value = webkit_web_view_call_async_javascript_function_finish(
+            WEBKIT_WEB_VIEW(view), result, &error);
+        if (error) run->failure_ = error->message;
+        const char* title = gtk_window_get_title(run->host_->window());
+        if (run->failure_.empty() && std::string_view(title ? title : "") != "FK Mod Tool") {
+            run->failure_ = std::string("window title changed to ") + (title ? title : "(none)");
+        }
+        webkit_web_view_get_snapshot(WEBKIT_WEB_VIEW(view), WEBKIT_SNAPSHOT_REGION_VISIBLE,
+                                     WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr, onSnapshot, run);
+    }
+
+    static void onSnapshot(GObject* view, GAsyncResult* result, gpointer self) {
+        auto* run = static_cast<ScenarioRun*>(self);
+        g_autoptr(GError) error = nullptr;
+        cairo_surface_t* surface =
+            webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(view), result, &error);
+        if (surface) {
+            const fs::path png = run->screenshotDir_ / (run->scenario_.name + ".png");
+            cairo_surface_write_to_png(surface, png.c_str());
+            cairo_surface_destroy(surface);
+            std::cout << "screenshot: " << png.string() << std::endl;
+        } else if (run->failure_.empty()) {
+            run->failure_ = std::string("no screenshot: ") + (error ? error->message : "unknown");
+        }
+        run->finish();
+    }
+
+    static gboolean onTimeout(gpointer self) {
+        auto* run = static_cast<ScenarioRun*>(self);
+        if (run->failure_.empty()) run->failure_ = "scenario timed out";
+        run->finish();
+        return G_SOURCE_REMOVE;
+    }
+
+    void finish() {
+        if (finished_) return;
+        finished_ = true;
+        gtk_window_close(host_->window());
+    }
+
+    Scenario scenario_;
+    fs::path screenshotDir_;
+    fk::AppHost* host_ = nullptr;
+    bool started_ = false;
+    bool finished_ = false;
+    std::string failure_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: e2e_harness <scenario.js> <screenshot folder>\n";
+        return 2;
+    }
+    try {
+        ScenarioRun run(readScenario(argv[1]), argv[2]);
+        char tempTemplate[] = "/tmp/fk-e2e-XXXXXX";
+        const fs::path tempDir = mkdtemp(tempTemplate);
+
+        std::unique_ptr<fk::FileDialogs> dialogs;
+        fk::e2e::ScriptedDialogs* scripted = nullptr;
+        if (run.realDialogs()) {
+            dialogs = std::make_unique<fk::GtkFileDialogs>();
+        } else {
+            auto double_ = std::make_unique<fk::e2e::ScriptedDialogs>();
+            scripted = double_.get();
+            dialogs = std::move(double_);
+        }
+        fk::e2e::TestChannel channel(scripted, tempDir);
+
+        const fk::HostContext context = fk::buildHostContext(fk::builtInAssets());
+        fk::AppHost host(
+            context, std::move(dialogs), [&](fk::AppHost& ready) { run.attach(ready, channel); },
+            run.path());
+        const int status = host.run();
+        fs::remove_all(tempDir);
+        if (status != 0 || !run.passed()) {
+            std::cerr << "FAILED: " << (run.failure().empty() ? "exit status" : run.failure())
+                      << std::endl;
+            return 1;
+        }
+        std::cout << "passed" << std::endl;
+        return 0;
+    } catch (const std::exception& failure) {
+        std::cerr << "FAILED: " << failure.what() << std::endl;
+        return 1;
+    }
+}

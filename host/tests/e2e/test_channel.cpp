@@ -1,0 +1,129 @@
+#include "test_channel.hpp"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "core/utf8.hpp"
+
+namespace fk::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string bytesOf(const json& args) {
+    if (args.contains("text")) return args["text"].get<std::string>();
+    std::string bytes;
+    for (const json& byte : args.at("bytes")) bytes.push_back(static_cast<char>(byte.get<int>()));
+    return bytes;
+}
+
+json readBack(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    if (isValidUtf8(bytes)) return {{"text", bytes}};
+    return {{"bytes", std::vector<unsigned char>(bytes.begin(), bytes.end())}};
+}
+
+// Runs xdotool commands one after the other in the background: the page is waiting on a dialog
+// that they are about to answer. `commands` is a list of argument lists.
+void xdotool(const json& commands) {
+    std::vector<std::vector<std::string>> runs;
+    for (const json& command : commands) {
+        runs.push_back({"xdotool"});
+        for (const json& arg : command) runs.back().push_back(arg.get<std::string>());
+    }
+    std::thread([runs = std::move(runs)]() mutable {
+        for (std::vector<std::string>& run : runs) {
+            std::vector<char*> argv;
+            for (std::string& arg : run) argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
+                         nullptr, nullptr, nullptr, nullptr);
+        }
+    }).detach();
+}
+
+}  // namespace
+
+TestChannel::TestChannel(ScriptedDialogs* dialogs, fs::path tempDir)
+    : dialogs_(dialogs), tempDir_(std::move(tempDir)) {}
+
+void TestChannel::attach(WebKitWebView* view, WebKitUserContentManager* userContent) {
+    view_ = view;
+    g_signal_connect(userContent, "script-message-received::e2e", G_CALLBACK(onMessage), this);
+    webkit_user_content_manager_register_script_message_handler(userContent, "e2e");
+}
+
+void TestChannel::onMessage(WebKitUserContentManager*, WebKitJavascriptResult* message,
+                            gpointer self) {
+    auto* channel = static_cast<TestChannel*>(self);
+    g_autofree char* text = jsc_value_to_string(webkit_javascript_result_get_js_value(message));
+    json reply;
+    try {
+        const json request = json::parse(text);
+        reply = {request.at("id"), true,
+                 channel->run(request.at("op"), request.value("args", json()))};
+    } catch (const std::exception& failure) {
+        reply = {json::parse(text, nullptr, false).value("id", 0), false, failure.what()};
+    }
+    const std::string script = "window.__e2eReply(" + reply.dump() + ")";
+    webkit_web_view_evaluate_javascript(channel->view_, script.c_str(), -1, nullptr, nullptr,
+                                        nullptr, nullptr, nullptr);
+}
+
+json TestChannel::run(const std::string& op, const json& args) {
+    const auto path = [&](const char* key = "path") {
+        return fs::path(args.at(key).get<std::string>());
+    };
+    if (op == "tempDir") return tempDir_.string();
+    if (op == "writeFile") {
+        std::ofstream out(path(), std::ios::binary | std::ios::trunc);
+        out << bytesOf(args);
+        if (!out.flush()) throw std::runtime_error("cannot write " + path().string());
+        return nullptr;
+    }
+    if (op == "readFile") return readBack(path());
+    if (op == "exists") return fs::exists(fs::symlink_status(path()));
+    if (op == "isSymlink") return fs::is_symlink(path());
+    if (op == "remove") return fs::remove_all(path()) > 0;
+    if (op == "mkdir") return fs::create_directories(path());
+    if (op == "symlink") {
+        fs::create_symlink(path("target"), path());
+        return nullptr;
+    }
+    if (op == "chmod") return ::chmod(path().c_str(), args.at("mode").get<unsigned>()) == 0;
+    if (op == "mode") {
+        struct stat info {};
+        if (::stat(path().c_str(), &info) != 0)
+            throw std::runtime_error("no file " + path().string());
+        return info.st_mode & 07777;
+    }
+    if (op == "prependPath") {
+        const std::string old = g_getenv("PATH") ? g_getenv("PATH") : "";
+        g_setenv("PATH", (path("dir").string() + ":" + old).c_str(), TRUE);
+        return nullptr;
+    }
+    if (op == "xdotool") {
+        xdotool(args);
+        return nullptr;
+    }
+    if (!dialogs_) throw std::runtime_error(op + ": this scenario uses the real file choosers");
+    if (op == "queueOpen") {
+        dialogs_->queueOpen(args.is_null() ? std::nullopt
+                                           : std::optional(args.get<std::vector<std::string>>()));
+        return nullptr;
+    }
+    if (op == "queueSave") {
+        dialogs_->queueSave(args.is_null() ? std::nullopt : std::optional(args.get<std::string>()));
+        return nullptr;
+    }
+    if (op == "dialogRequests") return dialogs_->requests();
+    throw std::runtime_error("unknown test operation " + op);
+}
+
+}  // namespace fk::e2e

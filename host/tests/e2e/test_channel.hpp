@@ -1,0 +1,29 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "scripted_dialogs.hpp"
+
+namespace fk::e2e {
+
+// The scenarios' way to the test's side of the world: files in a fresh temporary folder, the
+// scripted dialogs' answers, and input through xdotool. Pages call it with e2eHost(op, args).
+class TestChannel {
+  public:
+    TestChannel(ScriptedDialogs* dialogs, std::filesystem::path tempDir);
+    void attach(WebKitWebView* view, WebKitUserContentManager* userContent);
+
+  private:
+    static void onMessage(WebKitUserContentManager*, WebKitJavascriptResult* message,
+                          gpointer self);
+    nlohmann::json run(const std::string& op, const nlohmann::json& args);
+
+    ScriptedDialogs* dialogs_;  // null when the scenario uses the real choosers
+    std::filesystem::path tempDir_;
+    WebKitWebView* view_ = nullptr;
+};
+
+}  // namespace fk::e2e

@@ -1,0 +1,236 @@
+#include "core/file_ops.hpp"
+
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "temp_folder.hpp"
+
+namespace fk {
+namespace {
+
+namespace fs = std::filesystem;
+
+void expectError(const Status& status, const std::string& text) {
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error(), text);
+}
+
+std::vector<std::string> folderNames(const TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t permissionBits(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+TEST(ReadFileText, ReturnsTheTextUnchangedOrTheExactError) {
+    TempFolder folder;
+    const std::string file = folder / "mod.fkmod";
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::string path;
+        Result<std::string> expected;
+    };
+    const Case cases[] = {
+        {"empty file", [&] { writeFile(file, ""); }, file, std::string()},
+        {"BOM, CRLF and no final line break", [&] { writeFile(file, "\xEF\xBB\xBFName\r\nx"); },
+         file, std::string("\xEF\xBB\xBFName\r\nx")},
+        {"invalid UTF-8", [&] { writeFile(file, "Name \xC3\x28"); }, file,
+         Error{"path: " + file + ": stream did not contain valid UTF-8"}},
+        {"missing file", [&] { fs::remove(file); }, file,
+         Error{"path: " + file + ": No such file or directory (os error 2)"}},
+        {"folder", [] {}, folder.path(),
+         Error{"path: " + folder.path() + ": Is a directory (os error 21)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setUp();
+        const Result<std::string> text = readFileText(c.path);
+        ASSERT_EQ(text.ok(), c.expected.ok()) << (text ? text.value() : text.error());
+        EXPECT_EQ(text ? text.value() : text.error(),
+                  c.expected ? c.expected.value() : c.expected.error());
+    }
+}
+
+TEST(WriteFileBytes, SavingTwiceReplacesTheWholeContentAndLeavesNothingElse) {
+    TempFolder folder;
+    const std::string file = folder / "mod.fkmod";
+    ASSERT_TRUE(writeFileBytes(file, "a long first version\n"));
+    ASSERT_TRUE(writeFileBytes(file, std::string("short\0\xFF", 7)));
+    EXPECT_EQ(readFile(file), std::string("short\0\xFF", 7));
+    EXPECT_EQ(folderNames(folder), std::vector<std::string>{"mod.fkmod"});
+}
+
+TEST(WriteFileBytes, KeepsPermissionBitsAndGivesNewFilesTheUmaskedDefault) {
+    TempFolder folder;
+    for (const mode_t mode : {0600, 0640, 0755, 0604}) {
+        const std::string file = folder / ("mode-" + std::to_string(mode));
+        writeFile(file, "old");
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        ASSERT_TRUE(writeFileBytes(file, "new"));
+        EXPECT_EQ(permissionBits(file), mode) << std::oct << mode;
+    }
+    const mode_t previous = ::umask(027);
+    const Status created = writeFileBytes(folder / "new.fkmod", "new");
+    ::umask(previous);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(permissionBits(folder / "new.fkmod"), 0640u);
+}
+
+TEST(WriteFileBytes, WritesThroughSymbolicLinksAndKeepsThem) {
+    TempFolder links, targets;
+    const std::string target = targets / "mod.fkmod";
+    writeFile(target, "old");
+    const std::pair<std::string, std::string> cases[] = {
+        {links / "link.fkmod", target},                 // the file exists
+        {links / "dangling.fkmod", targets / "later"},  // the link names a file to come
+    };
+    for (const auto& [link, linkTarget] : cases) {
+        fs::create_symlink(linkTarget, link);
+        ASSERT_TRUE(writeFileBytes(link, "new content")) << link;
+        EXPECT_TRUE(fs::is_symlink(link)) << link;
+        EXPECT_EQ(fs::read_symlink(link), linkTarget);
+        EXPECT_EQ(readFile(linkTarget), "new content");
+    }
+    EXPECT_EQ(folderNames(links), (std::vector<std::string>{"dangling.fkmod", "link.fkmod"}));
+    EXPECT_EQ(folderNames(targets), (std::vector<std::string>{"later", "mod.fkmod"}));
+}
+
+TEST(WriteFileBytes, MissingFolderGivesThePathError) {
+    TempFolder folder;
+    const std::string file = folder / "gone/mod.fkmod";
+    expectError(writeFileBytes(file, "x"),
+                "path: " + file + ": No such file or directory (os error 2)");
+}
+
+TEST(WriteFileBytes, NonRegularTargetIsWrittenInPlaceAndReportsTheCauseAlone) {
+    expectError(writeFileBytes("/dev/full", "x"), "No space left on device (os error 28)");
+}
+
+// Restores the file-size limit and SIGXFSZ's disposition on the way out.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        // Ignored, the signal becomes EFBIG from write() instead of killing the test.
+        savedHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, saved_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, savedHandler_);
+    }
+
+  private:
+    rlimit saved_{};
+    sighandler_t savedHandler_;
+};
+
+TEST(WriteFileBytes, FailedWriteReportsTheCauseAndKeepsTheOldContent) {
+    TempFolder folder;
+    const std::string file = folder / "mod.fkmod";
+    writeFile(file, "old content");
+    Status status = success();
+    {
+        FileSizeLimit limit(4);
+        status = writeFileBytes(file, std::string(100, 'n'));
+    }
+    expectError(status, "File too large (os error 27)");
+    EXPECT_EQ(readFile(file), "old content");
+    EXPECT_EQ(folderNames(folder), std::vector<std::string>{"mod.fkmod"});
+}
+
+// Runs `body` in a child process without root's right to ignore permissions (as "nobody" when
+// the tests run as root) and returns what it printed.
+std::string runUnprivileged(const std::function<std::string()>& body) {
+    int channel[2];
+    if (::pipe(channel) != 0) return "pipe failed";
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(channel[0]);
+        ::close(channel[1]);
+        return "fork failed";
+    }
+    if (child == 0) {
+        ::close(channel[0]);
+        const passwd* nobody = ::getpwnam("nobody");
+        if (::geteuid() == 0 &&
+            (!nobody || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) {
+            ::_exit(1);
+        }
+        const std::string output = body();
+        const bool written =
+            ::write(channel[1], output.data(), output.size()) == ssize_t(output.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::string output;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) output.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child failed";
+    return output;
+}
+
+// Root may write anywhere, so these folder and file permissions only bite an ordinary user.
+TEST(WriteFileBytes, FollowsFolderAndFilePermissionsOfAnOrdinaryUser) {
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        std::optional<mode_t> fileMode;  // no file when absent
+        const char* expected;            // "ok" or the error after "path: <file>: "
+        const char* contentAfter;
+    };
+    const Case cases[] = {
+        {"folder refuses new files, file writable: written in place", 0555, 0666, "ok", "new"},
+        {"file read-only in a writable folder", 0777, 0444, "Permission denied (os error 13)",
+         "old"},
+        {"folder refuses a new file", 0555, std::nullopt, "Permission denied (os error 13)",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder base;
+        ASSERT_EQ(::chmod(base.path().c_str(), 0755), 0);
+        const std::string folder = base / "folder", file = base / "folder/mod.fkmod";
+        fs::create_directory(folder);
+        if (c.fileMode) {
+            writeFile(file, "old");
+            ASSERT_EQ(::chmod(file.c_str(), *c.fileMode), 0);
+        }
+        ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+        const std::string output = runUnprivileged([&] {
+            const Status status = writeFileBytes(file, "new");
+            return status ? std::string("ok") : status.error();
+        });
+        EXPECT_EQ(output,
+                  std::string(c.expected) == "ok" ? "ok" : "path: " + file + ": " + c.expected);
+        EXPECT_EQ(fs::exists(file) ? readFile(file) : "(no file)",
+                  c.contentAfter ? c.contentAfter : "(no file)");
+        ::chmod(folder.c_str(), 0755);
+    }
+}
+
+}  // namespace
+}  // namespace fk

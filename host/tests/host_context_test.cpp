@@ -1,0 +1,49 @@
+#include "core/host_context.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+namespace fk {
+namespace {
+
+TEST(SemanticVersion, ParsesThreeNumbersAndPrintsThemCanonically) {
+    EXPECT_EQ(SemanticVersion::parse("1.0.0").text(), "1.0.0");
+    EXPECT_EQ(SemanticVersion::parse("10.20.30").text(), "10.20.30");
+    for (const char* bad : {"", "1", "1.0", "1.0.0.0", "01.0.0", "1.0.0-beta", "1.0.0+b", "a.b.c",
+                            "1..0", "-1.0.0"}) {
+        EXPECT_THROW(SemanticVersion::parse(bad), std::invalid_argument) << bad;
+    }
+}
+
+TEST(HostContext, HoldsTheCompiledInSettings) {
+    const HostContext context = buildHostContext(builtInAssets());
+    EXPECT_EQ(context.identity.version.text(), "1.0.0");
+    EXPECT_EQ(context.window.title, "FK Mod Tool");
+    EXPECT_EQ(context.windowIconRgba.size(), 4096u);
+    for (std::size_t alpha = 3; alpha < context.windowIconRgba.size(); alpha += 4) {
+        ASSERT_EQ(context.windowIconRgba[alpha], 255) << "every icon pixel is opaque";
+    }
+}
+
+// The real executable, started without any display, reports one line and fails.
+TEST(Startup, WithoutADisplayPrintsOneMessageAndFails) {
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(HOST_EXECUTABLE) + " 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    std::array<char, 256> chunk{};
+    while (fgets(chunk.data(), chunk.size(), pipe.get())) output += chunk.data();
+    const int status = pclose(pipe.release());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    EXPECT_NE(output.find("display"), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace fk

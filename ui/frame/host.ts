@@ -1,0 +1,61 @@
+// The interface's only way to the host: one request per call, answered exactly once through
+// two one-shot window functions. Screens use the typed operations below, never the channel.
+
+export interface FileFilter {
+	name: string;
+	extensions: string[];
+}
+
+interface PageWithHost {
+	__HOST_IPC__(request: Record<string, unknown>): void;
+}
+
+function randomId(): number {
+	return crypto.getRandomValues(new Uint32Array(1))[0];
+}
+
+// Defines window["_" + id] as a function that removes itself, and its twin, before it runs.
+function defineOneShot(id: number, twin: number, handler: (value: unknown) => void): void {
+	Object.defineProperty(window, `_${id}`, {
+		value: (value: unknown) => {
+			Reflect.deleteProperty(window, `_${id}`);
+			Reflect.deleteProperty(window, `_${twin}`);
+			handler(value);
+		},
+		writable: false,
+		configurable: true
+	});
+}
+
+function request<T>(cmd: string, args: Record<string, unknown> = {}): Promise<T> {
+	return new Promise<T>((resolve, reject) => {
+		const callback = randomId();
+		let error = randomId();
+		while (error === callback) error = randomId();
+		defineOneShot(callback, error, (value) => resolve(value as T));
+		defineOneShot(error, callback, reject);
+		(window as unknown as PageWithHost).__HOST_IPC__({ cmd, callback, error, ...args });
+	});
+}
+
+/** The chosen file's path, or null when the user cancelled. */
+export function pickOpenFile(filters: FileFilter[]): Promise<string | null> {
+	return request('pickOpenFile', { options: { filters, multiple: false } });
+}
+
+/** The chosen or typed path, exactly as given, or null when the user cancelled. */
+export function pickSaveFile(title: string, filters: FileFilter[]): Promise<string | null> {
+	return request('pickSaveFile', { options: { filters, title } });
+}
+
+export function readFileText(path: string): Promise<string> {
+	return request('readFileText', { path, options: {} });
+}
+
+export function writeFileBytes(path: string, contents: Uint8Array): Promise<null> {
+	return request('writeFileBytes', { path, contents: Array.from(contents) });
+}
+
+export function appVersion(): Promise<string> {
+	return request('appVersion');
+}
