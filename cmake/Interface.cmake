@@ -1,6 +1,6 @@
 # The interface: built by Vite into ui/build, then compressed into a C++ table.
 set(UI_DIR ${PROJECT_SOURCE_DIR}/ui)
-set(UI_OUT ${UI_DIR}/build)
+set(UI_OUT ${CMAKE_BINARY_DIR}/ui)
 file(GLOB_RECURSE UI_SOURCES CONFIGURE_DEPENDS
   ${UI_DIR}/routes/* ${UI_DIR}/model/* ${UI_DIR}/frame/* ${UI_DIR}/menu/* ${UI_DIR}/new/*
   ${UI_DIR}/editor/* ${UI_DIR}/theme/* ${UI_DIR}/static/* ${UI_DIR}/scripts/*)
@@ -10,7 +10,7 @@ list(FILTER UI_SOURCES EXCLUDE REGEX "(\\.spec\\.ts$)|(/static/icons/)")
 
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/ui.stamp
-  COMMAND ${PROJECT_SOURCE_DIR}/scripts/build-ui ${UI_DIR}
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/build-ui ${UI_DIR} ${UI_OUT}
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/ui.stamp
   DEPENDS ${UI_SOURCES}
   COMMENT "Building the interface"

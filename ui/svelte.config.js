@@ -1,6 +1,8 @@
 import adapter from '@sveltejs/adapter-static';
 import { vitePreprocess } from '@sveltejs/vite-plugin-svelte';
 
+const OUTPUT = process.env.FK_UI_OUT ?? 'build';
+
 /** @type {import('@sveltejs/kit').Config} */
 export default {
 	preprocess: vitePreprocess(),
@@ -14,8 +16,10 @@ export default {
 			hooks: { client: 'frame/hooks.client', server: 'frame/hooks.server', universal: 'frame/hooks' },
 			errorTemplate: 'error.html'
 		},
-		// One single-page shell; the build copies it to the other start pages.
-		adapter: adapter({ pages: 'build', assets: 'build', fallback: 'index.html', strict: true }),
+		// One single-page shell; the build copies it to the other start pages. The host's build
+		// puts the output (and the generated files) into its own build folder.
+		adapter: adapter({ pages: OUTPUT, assets: OUTPUT, fallback: 'index.html', strict: true }),
+		outDir: process.env.FK_UI_KIT_DIR ?? '.svelte-kit',
 		output: { bundleStrategy: 'split' },
 		// Type-check every part of the interface, not only what the routes import.
 		typescript: {

@@ -1,0 +1,72 @@
+// An in-memory stand-in for the host, for screen tests in jsdom: it answers the requests that
+// the real client in frame/host.ts posts, the way the host would, through the one-shot window
+// functions.
+
+type HostRequest = { cmd: string; callback: number; error: number } & Record<string, unknown>;
+type OneShot = (value: unknown) => void;
+
+export class FakeHost {
+	/** Files by path, as text. */
+	readonly files = new Map<string, string>();
+	/** What the next open and save dialogs answer, in order; an empty queue cancels. */
+	readonly openAnswers: (string | null)[] = [];
+	readonly saveAnswers: (string | null)[] = [];
+	/** A failure text for the next request of an operation. */
+	readonly failNext = new Map<string, string>();
+	/** Every request received, in order. */
+	readonly requests: HostRequest[] = [];
+	version = '1.0.0';
+
+	install(): this {
+		Object.defineProperty(window, '__HOST_IPC__', {
+			value: (request: HostRequest) => {
+				this.requests.push(request);
+				queueMicrotask(() => this.answer(request));
+			},
+			configurable: true
+		});
+		return this;
+	}
+
+	/** The requests of one operation. */
+	sent(cmd: string): HostRequest[] {
+		return this.requests.filter((request) => request.cmd === cmd);
+	}
+
+	private answer(request: HostRequest): void {
+		const failure = this.failNext.get(request.cmd);
+		this.failNext.delete(request.cmd);
+		const callbacks = window as unknown as Record<string, OneShot | undefined>;
+		if (failure !== undefined) {
+			callbacks[`_${request.error}`]?.(failure);
+			return;
+		}
+		callbacks[`_${request.callback}`]?.(this.run(request));
+	}
+
+	private run(request: HostRequest): unknown {
+		switch (request.cmd) {
+			case 'pickOpenFile':
+				return this.openAnswers.shift() ?? null;
+			case 'pickSaveFile':
+				return this.saveAnswers.shift() ?? null;
+			case 'readFileText':
+				return this.files.get(request.path as string) ?? '';
+			case 'writeFileBytes':
+				this.files.set(
+					request.path as string,
+					new TextDecoder().decode(new Uint8Array(request.contents as number[]))
+				);
+				return null;
+			case 'appVersion':
+				return this.version;
+			default:
+				throw new Error(`the fake host does not know ${request.cmd}`);
+		}
+	}
+}
+
+/** Lets pending host answers (microtasks) and the screen's reactions to them run. */
+export async function settle(): Promise<void> {
+	for (let i = 0; i < 5; i++) await new Promise((resolve) => setTimeout(resolve, 0));
+}
