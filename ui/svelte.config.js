@@ -21,6 +21,24 @@ export default {
 		adapter: adapter({ pages: OUTPUT, assets: OUTPUT, fallback: 'index.html', strict: true }),
 		outDir: process.env.FK_UI_KIT_DIR ?? '.svelte-kit',
 		output: { bundleStrategy: 'split' },
+		// Only the application's own files may run, style, draw or be fetched; no frames, no
+		// plugins. The start page's boot script is allowed by its hash.
+		csp: {
+			mode: 'hash',
+			directives: {
+				'default-src': ['none'],
+				'script-src': ['self'],
+				'style-src': ['self'],
+				'style-src-attr': ['unsafe-inline'],
+				'img-src': ['self'],
+				'font-src': ['self'],
+				'connect-src': ['self'],
+				'frame-src': ['none'],
+				'object-src': ['none'],
+				'base-uri': ['self'],
+				'form-action': ['self']
+			}
+		},
 		// Type-check every part of the interface, not only what the routes import.
 		typescript: {
 			config: (config) => {

@@ -39,6 +39,13 @@ std::string SemanticVersion::text() const {
     return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
 }
 
+bool isApplicationUri(std::string_view uri) {
+    if (!uri.starts_with(kAppOrigin)) return false;
+    const std::string_view rest = uri.substr(kAppOrigin.size());
+    // "fkmodtool://application.example" must not pass for "fkmodtool://app".
+    return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
+}
+
 HostContext buildHostContext(const AssetStore& assets) {
     if (kWindowIconRgbaSize != kWindowIconSize * kWindowIconSize * 4) {
         throw std::invalid_argument("the window icon is not 32 x 32 RGBA");

@@ -51,6 +51,10 @@ struct HostContext {
 inline constexpr std::string_view kAppScheme = "fkmodtool";
 inline constexpr std::string_view kAppOrigin = "fkmodtool://app";
 
+// True for addresses of the application's own origin: the only pages the window shows and the
+// only ones whose requests the host answers.
+bool isApplicationUri(std::string_view uri);
+
 // Builds the context from the compiled-in settings; throws when one of them is invalid.
 HostContext buildHostContext(const AssetStore& assets);
 

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "platform/web_view_policy.hpp"
+
 namespace fk {
 namespace {
 
@@ -17,6 +19,11 @@ AppHost::AppHost(const HostContext& context, std::unique_ptr<FileDialogs> dialog
       startPath_(std::move(startPath)) {}
 
 int AppHost::run() {
+    // Without an application identifier the toolkit names the window after the program: this
+    // makes both parts of the X11 class and the Wayland app id match the installed launcher entry.
+    const std::string programName(context_.identity.identifier);
+    g_set_prgname(programName.c_str());
+    gdk_set_program_class(programName.c_str());
     if (!gtk_init_check(nullptr, nullptr)) {
         std::cerr << context_.identity.productName
                   << ": cannot start: no display is available (is DISPLAY or WAYLAND_DISPLAY set?)"
@@ -53,8 +60,7 @@ void AppHost::createWindow(GtkApplication* application) {
     registerScheme();
     userContent_.reset(webkit_user_content_manager_new());
     webView_ = WEBKIT_WEB_VIEW(webkit_web_view_new_with_user_content_manager(userContent_.get()));
-    WebKitSettings* webSettings = webkit_web_view_get_settings(webView_);
-    webkit_settings_set_enable_developer_extras(webSettings, FALSE);
+    lockDown(webView_);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(webView_));
     bridge_.attach(webView_, userContent_.get());
 

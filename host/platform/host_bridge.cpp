@@ -14,11 +14,6 @@ namespace {
 
 constexpr const char* kChannel = "hostIpc";
 
-bool isOwnPage(const char* uri) {
-    const std::string_view page = uri ? uri : "";
-    return page == kAppOrigin || page.starts_with(std::string(kAppOrigin) + "/");
-}
-
 // Every request gets exactly one answer, even when an operation fails unexpectedly.
 Answer answer(const Request& request, const BridgeServices& services) {
     try {
@@ -88,7 +83,8 @@ void HostBridge::onMessage(WebKitUserContentManager*, WebKitJavascriptResult* me
 void HostBridge::receive(const std::string& text) {
     auto* page = static_cast<WebKitWebView*>(g_weak_ref_get(&state_->view));
     if (!page) return;
-    const bool ownPage = isOwnPage(webkit_web_view_get_uri(page));
+    const char* uri = webkit_web_view_get_uri(page);
+    const bool ownPage = uri && isApplicationUri(uri);
     g_object_unref(page);
     if (!ownPage) {
         State::runInPage(

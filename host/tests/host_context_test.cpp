@@ -29,6 +29,18 @@ TEST(HostContext, HoldsTheCompiledInSettings) {
     }
 }
 
+TEST(HostContext, RecognisesOnlyItsOwnOrigin) {
+    const std::string origin(kAppOrigin);
+    for (const std::string& own : {origin, origin + "/", origin + "/edit?x=1", origin + "#top"}) {
+        EXPECT_TRUE(isApplicationUri(own)) << own;
+    }
+    for (const std::string& other :
+         {origin + "lication/", origin + ".example.com/", std::string("https://app/"),
+          std::string("fkmodtool:/app"), std::string("")}) {
+        EXPECT_FALSE(isApplicationUri(other)) << other;
+    }
+}
+
 // The real executable, started without any display, reports one line and fails.
 TEST(Startup, WithoutADisplayPrintsOneMessageAndFails) {
     const std::string command =

@@ -74,6 +74,10 @@
 		});
 })();
 
+// Adds a style sheet for the scenario's own markup. The host adds it for the page, since
+// the pages' security policy refuses style elements that a script adds.
+window.addStyle = (css) => e2eHost('addStyle', { css });
+
 // Sends one host request the way the interface does and resolves with its answer; rejects with
 // the failure's text.
 window.hostCall = (cmd, args = {}) =>

@@ -55,6 +55,7 @@ TestChannel::TestChannel(ScriptedDialogs* dialogs, fs::path tempDir)
 
 void TestChannel::attach(WebKitWebView* view, WebKitUserContentManager* userContent) {
     view_ = view;
+    userContent_ = userContent;
     g_signal_connect(userContent, "script-message-received::e2e", G_CALLBACK(onMessage), this);
     webkit_user_content_manager_register_script_message_handler(userContent, "e2e");
 }
@@ -106,6 +107,14 @@ json TestChannel::run(const std::string& op, const json& args) {
     if (op == "prependPath") {
         const std::string old = g_getenv("PATH") ? g_getenv("PATH") : "";
         g_setenv("PATH", (path("dir").string() + ":" + old).c_str(), TRUE);
+        return nullptr;
+    }
+    if (op == "addStyle") {
+        WebKitUserStyleSheet* sheet = webkit_user_style_sheet_new(
+            args.at("css").get<std::string>().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+            WEBKIT_USER_STYLE_LEVEL_AUTHOR, nullptr, nullptr);
+        webkit_user_content_manager_add_style_sheet(userContent_, sheet);
+        webkit_user_style_sheet_unref(sheet);
         return nullptr;
     }
     if (op == "xdotool") {

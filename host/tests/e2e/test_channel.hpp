@@ -24,6 +24,7 @@ class TestChannel {
     ScriptedDialogs* dialogs_;  // null when the scenario uses the real choosers
     std::filesystem::path tempDir_;
     WebKitWebView* view_ = nullptr;
+    WebKitUserContentManager* userContent_ = nullptr;
 };
 
 }  // namespace fk::e2e

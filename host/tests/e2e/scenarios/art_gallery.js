@@ -11,14 +11,12 @@ const PICTURES = [
 	{ src: '/favicon.png', size: 32 }
 ];
 
-document.head.append(Object.assign(document.createElement('style'), {
-	textContent: `
+await addStyle(`
 	.gallery { position: fixed; inset: 0; z-index: 10; padding: 8px; background: var(--color-fk-secondary);
 		display: flex; flex-wrap: wrap; align-content: flex-start; gap: 4px; font-size: 11px; }
 	.gallery figure { margin: 0; width: 136px; display: flex; flex-direction: column; align-items: center; }
 	.gallery .small { width: 100%; display: flex; gap: 6px; padding: 6px; background: #fff; }
-	.gallery .small img { width: 46px; height: 46px; }`
-}));
+	.gallery .small img { width: 46px; height: 46px; }`);
 
 const gallery = document.createElement('div');
 gallery.className = 'gallery';

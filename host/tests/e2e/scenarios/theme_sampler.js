@@ -16,14 +16,14 @@ const ICONS = ['check', 'clear', 'save', 'arrow-back', 'preview', 'toc', 'add-ci
 	'delete', 'science', 'arrow-circle-up', 'arrow-drop-up'];
 
 // Tooltips open on hover only; the sampler has no pointer, so it shows them outright.
-document.head.append(el('style', {}, `
+await addStyle(`
 	.sampler { position: fixed; inset: 0; z-index: 10; overflow: auto; padding: 8px 24px;
 		background: var(--color-fk-secondary); display: grid; grid-template-columns: 1fr 1fr; gap: 4px 32px; }
 	.sampler section { display: flex; flex-direction: column; gap: 8px; }
 	.sampler .row { gap: 8px; align-items: center; flex-wrap: wrap; }
 	.sampler .show::before, .sampler .show::after { opacity: 1; }
 	.sampler .scroll { height: 60px; width: 220px; overflow: scroll; background: #fff8; }
-`));
+`);
 
 const buttons = (disabled) => {
 	const make = (cls, ...content) => {
