@@ -1,9 +1,13 @@
 # Front door: `make run` and `make test` set up everything they need.
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := asset_request bridge_request path_check
 # A Node.js fetched by install-deps (only where the system's is too old) comes first.
 export PATH := $(CURDIR)/.tools/node/bin:$(PATH)
 
-.PHONY: all run test bench deps configure
+.PHONY: all run test sanitize fuzz bench deps configure
 
 all: configure
 	cmake --build $(BUILD_DIR) -j$$(nproc)
@@ -21,6 +25,27 @@ run: deps
 test: deps
 	@$(MAKE) --no-print-directory all
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$$(nproc)
+	@$(MAKE) --no-print-directory sanitize
+
+# The host's unit tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# any report stops the run. Embeds the interface the main build made.
+sanitize: all
+	@test -f $(SANITIZE_DIR)/CMakeCache.txt || cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug \
+		-DFK_CORE_ONLY=ON -DFK_SANITIZE=address,undefined -DFK_PREBUILT_UI=$(CURDIR)/$(BUILD_DIR)/ui
+	cmake --build $(SANITIZE_DIR) --target host_unit_tests -j$$(nproc)
+	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		./host_unit_tests --gtest_brief=1
+
+# Each fuzzer for FUZZ_SECONDS, starting from the committed seeds; finds go to $(FUZZ_DIR).
+fuzz: deps all
+	@test -f $(FUZZ_DIR)/CMakeCache.txt || CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DFK_CORE_ONLY=ON -DFK_FUZZ=ON -DFK_SANITIZE=address,undefined -DFK_PREBUILT_UI=$(CURDIR)/$(BUILD_DIR)/ui
+	cmake --build $(FUZZ_DIR) -j$$(nproc) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	for target in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ_DIR)/corpus/$$target $(FUZZ_DIR)/finds/$$target && \
+		$(FUZZ_DIR)/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_DIR)/finds/$$target/ \
+			$(FUZZ_DIR)/corpus/$$target host/tests/fuzz/corpus/$$target || exit 1; \
+	done
 
 # Figures, never pass or fail: see the README's Performance section.
 bench: deps
@@ -32,3 +57,15 @@ bench: deps
 .PHONY: art
 art: deps
 	$(MAKE) -C art
+
+# The Debian package, written into $(BUILD_DIR) (see the README's Install section).
+.PHONY: deb
+deb: deps
+	@$(MAKE) --no-print-directory all
+	cd $(BUILD_DIR) && cpack -G DEB
+
+# Installs the executable, launcher entry, metainfo and icons under $(DESTDIR)$(PREFIX).
+PREFIX ?= /usr/local
+.PHONY: install
+install: all
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"

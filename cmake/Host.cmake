@@ -15,6 +15,10 @@ target_link_libraries(fk_core PUBLIC nlohmann_json::nlohmann_json PkgConfig::BRO
 add_library(fk_assets STATIC ${ASSET_TABLE})
 target_link_libraries(fk_assets PUBLIC fk_core)
 
+if(FK_CORE_ONLY)
+  return()
+endif()
+
 # The document-start script is kept as JavaScript and embedded as a string.
 set(BRIDGE_SCRIPT_CPP ${CMAKE_BINARY_DIR}/generated/bridge_script.cpp)
 add_custom_command(

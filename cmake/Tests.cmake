@@ -5,10 +5,11 @@ include(GoogleTest)
 file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/host/tests/*_test.cpp)
 add_executable(host_unit_tests ${UNIT_TEST_SOURCES})
 target_link_libraries(host_unit_tests PRIVATE fk_core fk_assets GTest::gtest_main)
-target_compile_definitions(host_unit_tests PRIVATE
-  UI_BUILD_DIR="${UI_OUT}" HOST_EXECUTABLE="$<TARGET_FILE:fk-mod-tool>")
-add_dependencies(host_unit_tests fk-mod-tool)
+target_compile_definitions(host_unit_tests PRIVATE UI_BUILD_DIR="${UI_OUT}")
 gtest_discover_tests(host_unit_tests DISCOVERY_TIMEOUT 30)
+if(FK_CORE_ONLY)
+  return()
+endif()
 
 # The interface's own tests, and its strict type check.
 add_test(NAME ui_vitest COMMAND npm run --silent test WORKING_DIRECTORY ${UI_DIR})
@@ -36,7 +37,10 @@ foreach(scenario ${E2E_SCENARIOS})
   set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 120 ENVIRONMENT GSETTINGS_BACKEND=memory)
 endforeach()
 
-# The real executable's window: title, size hints, and a clean exit when it is closed.
+# The real executable: one message and a failure without a display; with one, its window's
+# title and size hints, and a clean exit when it is closed.
+add_test(NAME startup_without_display
+  COMMAND ${PROJECT_SOURCE_DIR}/host/tests/window/startup_without_display.sh $<TARGET_FILE:fk-mod-tool>)
 add_test(NAME window_lifecycle
   COMMAND xvfb-run -a ${PROJECT_SOURCE_DIR}/host/tests/window/window_lifecycle.sh $<TARGET_FILE:fk-mod-tool>)
 set_tests_properties(window_lifecycle PROPERTIES TIMEOUT 60)

@@ -1,11 +1,6 @@
 #include "core/host_context.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <memory>
 
 namespace fk {
 namespace {
@@ -39,22 +34,6 @@ TEST(HostContext, RecognisesOnlyItsOwnOrigin) {
           std::string("fkmodtool:/app"), std::string("")}) {
         EXPECT_FALSE(isApplicationUri(other)) << other;
     }
-}
-
-// The real executable, started without any display, reports one line and fails.
-TEST(Startup, WithoutADisplayPrintsOneMessageAndFails) {
-    const std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(HOST_EXECUTABLE) + " 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    std::array<char, 256> chunk{};
-    while (fgets(chunk.data(), chunk.size(), pipe.get())) output += chunk.data();
-    const int status = pclose(pipe.release());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 0);
-    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
-    EXPECT_NE(output.find("display"), std::string::npos) << output;
 }
 
 }  // namespace
