@@ -19,17 +19,18 @@ AppHost::AppHost(const HostContext& context, std::unique_ptr<FileDialogs> dialog
       startPath_(std::move(startPath)) {}
 
 int AppHost::run() {
-    // Without an application identifier the toolkit names the window after the program: this
-    // makes both parts of the X11 class and the Wayland app id match the installed launcher entry.
+    // Without an application identifier the toolkit names the window after the program: the
+    // X11 class and the Wayland app id then match the installed launcher entry.
     const std::string programName(context_.identity.identifier);
     g_set_prgname(programName.c_str());
-    gdk_set_program_class(programName.c_str());
     if (!gtk_init_check(nullptr, nullptr)) {
         std::cerr << context_.identity.productName
                   << ": cannot start: no display is available (is DISPLAY or WAYLAND_DISPLAY set?)"
                   << std::endl;
         return 1;
     }
+    // Start-up derived a capitalised X11 class from the program name; use the name as it is.
+    gdk_set_program_class(programName.c_str());
     // No application identifier: every start is an independent instance.
     GObjectPtr<GtkApplication> application(gtk_application_new(nullptr, G_APPLICATION_NON_UNIQUE));
     g_signal_connect(application.get(), "activate", G_CALLBACK(onActivate), this);
