@@ -1,0 +1,36 @@
+// path: /
+// From the menu to a new mod, typed with real key presses and confirmed with Enter in the version
+// field; the editor opens, and back in the menu the new mod is offered for further editing.
+const menuButton = (text) => waitFor(() => $$('main button').find((b) => b.textContent.trim() === text));
+(await menuButton('New Modification')).click();
+const [name, authors, version] = await waitFor(() => {
+	const fields = ['mod name', 'mod author', 'mod version'].map((n) => $(`input[name="${n}"]`));
+	return fields.every(Boolean) && fields;
+});
+assert(location.pathname === '/new', 'the new-mod screen');
+
+// xdotool types in the background: each field waits for its text before the focus moves on.
+const typeKeys = async (field, text, expected = text) => {
+	field.focus();
+	await e2eHost('xdotool', [['type', '--delay', '10', text]]);
+	await waitFor(() => field.value === expected);
+};
+// The field refuses a 31st character.
+await typeKeys(name, 'x'.repeat(31), 'x'.repeat(30));
+await sleep(300);
+assert(name.value.length === 30, `the name stops at 30 characters, got ${name.value.length}`);
+name.select();
+await typeKeys(name, '  Tiny Chips ');
+const counters = () => $$('.text-length').map((counter) => counter.textContent).join();
+assert(counters() === '13/30,0/24,0/10', `counters follow the typing, got ${counters()}`);
+await typeKeys(authors, 'Quillon');
+await typeKeys(version, '1.0');
+await e2eHost('xdotool', [['key', 'Return']]);
+await waitFor(() => location.pathname === '/edit');
+
+// Back to the menu through an in-page link that the router takes over; the store keeps the mod.
+const home = Object.assign(document.createElement('a'), { href: '/' });
+$('body > div').append(home);
+home.click();
+const resume = await menuButton('Continue Editing Tiny Chips');
+assert(!resume.disabled, 'the new mod, trimmed, is in the store');

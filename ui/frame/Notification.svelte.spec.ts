@@ -1,0 +1,20 @@
+// @vitest-environment jsdom
+import { fireEvent, render, screen } from '@testing-library/svelte';
+import { expect, it, vi } from 'vitest';
+import Notification from './Notification.svelte';
+
+it('inserts a ready-made message as markup and calls onOk on each press, staying up', async () => {
+	const onOk = vi.fn();
+	const { container } = render(Notification, { onOk, html: '<strong>Name</strong> is taken.<br>Try another.' });
+	expect(container.querySelector('p')!.innerHTML).toContain('<strong>Name</strong> is taken.<br>Try another.');
+	await fireEvent.click(screen.getByRole('button', { name: 'Confirm' }));
+	await fireEvent.click(screen.getByRole('button', { name: 'Confirm' }));
+	expect(onOk).toHaveBeenCalledTimes(2);
+	expect(container.querySelector('.overlay')).not.toBeNull();
+});
+
+it('does nothing on a press without onOk, and stays up', async () => {
+	const { container } = render(Notification, { html: 'Saved.' });
+	await fireEvent.click(screen.getByRole('button', { name: 'Confirm' }));
+	expect(container.querySelector('.overlay p')!.textContent).toBe('Saved.');
+});

@@ -1,0 +1,12 @@
+// Rules that hold on every screen, installed once on the whole document by the root frame.
+// They only cancel the web view's own reaction; the events still reach the screens.
+
+/** No context menu opens anywhere, text fields included. */
+export function cancelContextMenu(event: Event): void {
+	event.preventDefault();
+}
+
+/** Function keys other than F3 lose their default action (F5 would reload and lose the mod). */
+export function cancelFunctionKeyDefault(event: KeyboardEvent): void {
+	if (/^F[1-9][0-9]*$/.test(event.key) && event.key !== 'F3') event.preventDefault();
+}

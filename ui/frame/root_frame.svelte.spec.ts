@@ -1,0 +1,41 @@
+// @vitest-environment jsdom
+import { render } from '@testing-library/svelte';
+import { createRawSnippet } from 'svelte';
+import { expect, it } from 'vitest';
+import RootFrame from '../routes/+layout.svelte';
+
+function showFrame(): HTMLInputElement {
+	const screen = createRawSnippet(() => ({ render: () => '<input type="text" name="field">' }));
+	const { container } = render(RootFrame, { children: screen });
+	return container.querySelector('input')!;
+}
+
+it('opens no context menu anywhere, text fields included', () => {
+	const field = showFrame();
+	for (const target of [field, document.body]) {
+		const event = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+		target.dispatchEvent(event);
+		expect(event.defaultPrevented).toBe(true);
+	}
+});
+
+it.each([
+	['F1', true],
+	['F5', true],
+	['F12', true],
+	['F24', true],
+	['F3', false],
+	['F', false],
+	['a', false],
+	['5', false],
+	['Enter', false],
+	['Backspace', false]
+])('key %s: default cancelled %s, and the screen still sees it', (key, cancelled) => {
+	const field = showFrame();
+	const seen: string[] = [];
+	field.addEventListener('keydown', (event) => seen.push(event.key));
+	const event = new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true });
+	field.dispatchEvent(event);
+	expect(event.defaultPrevented).toBe(cancelled);
+	expect(seen).toEqual([key]);
+});

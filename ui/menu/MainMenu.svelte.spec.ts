@@ -1,0 +1,173 @@
+// @vitest-environment jsdom
+import { fireEvent, render, screen } from '@testing-library/svelte';
+import { tick } from 'svelte';
+import { get, writable } from 'svelte/store';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { navigate } from '../frame/navigation';
+import { FakeHost, settle } from '../frame/testing/fake_host';
+import { readModFile, writeModFile, type Mod } from '../model';
+import { GUIDE_URL, STOREFRONT_NAME, STOREFRONT_URL } from './links';
+import MainMenu from './MainMenu.svelte';
+
+vi.mock('../frame/navigation', () => ({ navigate: vi.fn() }));
+
+const PATH = '/home/user/tiny.fkmod';
+
+function modFile(gameVersion: string): string {
+	return writeModFile({
+		meta: { author: 'Some Modder', name: 'Tiny Chips', version: '1.2', gameVersion, toolVersion: '1.0.0' },
+		packages: [
+			{ name: '20 pin DIP', cost: 1200, time: 5, unit: 10, perf: 1.5, stab: 2, build: 0.25, res: 1, maxClock: 5000, maxCore: '0', img: 'DIP18' }
+		]
+	});
+}
+
+function heldMod(name: string): Mod {
+	return readModFile(modFile('0.2.12').replace('Tiny Chips', name).split('\n'))!;
+}
+
+let host: FakeHost;
+beforeEach(() => {
+	vi.mocked(navigate).mockClear();
+	host = new FakeHost().install();
+});
+
+function showMenu(held?: Mod) {
+	const store = writable<Mod | undefined>(held);
+	const view = render(MainMenu, { context: new Map([['MOD', store]]) });
+	return { store, ...view };
+}
+
+const button = (name: string | RegExp) => screen.queryByRole('button', { name });
+const menuButtonStates = () =>
+	screen.getAllByRole('button').map((b) => ({ text: b.textContent, disabled: (b as HTMLButtonElement).disabled }));
+
+async function pressLoad(answer: string | null, text?: string): Promise<void> {
+	host.openAnswers.push(answer);
+	if (answer !== null && text !== undefined) host.files.set(answer, text);
+	await fireEvent.click(button('Load Modification')!);
+	await settle();
+}
+
+describe('main menu', () => {
+	it('offers a new mod and loading on first start, and shows the version once the host answers', async () => {
+		const { container } = showMenu();
+		expect(menuButtonStates()).toEqual([
+			{ text: 'New Modification', disabled: false },
+			{ text: 'Load Modification', disabled: false }
+		]);
+		const [store, guide] = container.querySelectorAll('footer a');
+		expect(store.textContent).toBe(`v by Quillon on ${STOREFRONT_NAME}`);
+		await settle();
+		expect(store.textContent).toBe(`v1.0.0 by Quillon on ${STOREFRONT_NAME}`);
+		expect(guide.textContent).toBe('Guide');
+		expect([store, guide].map((link) => [link.getAttribute('href'), link.getAttribute('target')])).toEqual([
+			[STOREFRONT_URL, '_blank'],
+			[GUIDE_URL, '_blank']
+		]);
+	});
+
+	it('leaves the version out when the host refuses it', async () => {
+		host.failNext.set('appVersion', 'no version');
+		const { container } = showMenu();
+		await settle();
+		expect(container.querySelector('footer a')!.textContent).toBe(`v by Quillon on ${STOREFRONT_NAME}`);
+	});
+
+	it('offers to continue the held mod, naming it as plain text, and follows changes published in place', async () => {
+		const mod = heldMod('<b>Chips</b> & co');
+		const { store } = showMenu(mod);
+		expect(menuButtonStates().map(({ text }) => text)).toEqual([
+			'Continue Editing <b>Chips</b> & co',
+			'New Modification',
+			'Load Modification'
+		]);
+		mod.meta.name = 'Renamed';
+		store.set(mod);
+		await tick();
+		expect(button('Continue Editing Renamed')).not.toBeNull();
+	});
+
+	it.each([
+		['Continue Editing Tiny Chips', '/edit'],
+		['New Modification', '/new']
+	])('"%s" dims the screen and goes to %s', async (pressed, path) => {
+		const { container } = showMenu(heldMod('Tiny Chips'));
+		await fireEvent.click(button(pressed)!);
+		expect(navigate).toHaveBeenCalledWith(path);
+		expect(container.querySelector('.overlay')).not.toBeNull();
+		expect(menuButtonStates()).toEqual([
+			{ text: 'New Modification', disabled: true },
+			{ text: 'Load Modification', disabled: true }
+		]);
+	});
+});
+
+describe('loading a mod file', () => {
+	it('asks for one fkmod file, reads the chosen path and opens a mod of the supported version at once', async () => {
+		const { store, container } = showMenu();
+		await pressLoad(PATH, modFile('0.2.12'));
+		expect(host.sent('pickOpenFile')[0].options).toEqual({
+			filters: [{ name: 'Mod file', extensions: ['fkmod'] }],
+			multiple: false
+		});
+		expect(host.sent('readFileText')[0].path).toBe(PATH);
+		expect(get(store)).toEqual(readModFile(modFile('0.2.12').split('\n')));
+		expect(navigate).toHaveBeenCalledWith('/edit');
+		expect(container.querySelector('.overlay')).not.toBeNull();
+	});
+
+	it.each([
+		['an empty file', () => host.files.set(PATH, ''), 'Given file is empty.'],
+		['lines ending in CR LF', () => host.files.set(PATH, modFile('0.2.12').replaceAll('\n', '\r\n')), 'Given mod file is empty or invalid.'],
+		['a single blank line', () => host.files.set(PATH, '\n'), 'Given mod file is empty or invalid.'],
+		['spaces alone', () => host.files.set(PATH, '   '), 'Given mod file is empty or invalid.'],
+		['a read refused by the host', () => host.failNext.set('readFileText', `path: ${PATH}: Permission denied (os error 13)`), `path: ${PATH}: Permission denied (os error 13)`],
+		['a failed dialog', () => host.failNext.set('pickOpenFile', 'the dialog could not be shown'), 'the dialog could not be shown']
+	])('reports %s and keeps the mod held before', async (_case, arrange, message) => {
+		const earlier = heldMod('Earlier Mod');
+		const { store, container } = showMenu(earlier);
+		arrange();
+		await pressLoad(PATH);
+		expect(container.querySelector('.error-p')?.textContent).toBe(message);
+		expect(get(store)).toBe(earlier);
+		expect(button('Continue Editing Earlier Mod')).not.toBeNull();
+		expect(navigate).not.toHaveBeenCalled();
+	});
+
+	it('does nothing on cancel but clear an earlier error', async () => {
+		const { store, container } = showMenu();
+		await pressLoad(PATH, '');
+		expect(container.querySelector('.error-p')).not.toBeNull();
+		await pressLoad(null);
+		expect(container.querySelector('.error-p')).toBeNull();
+		expect(host.sent('readFileText')).toHaveLength(1);
+		expect(get(store)).toBeUndefined();
+		expect(navigate).not.toHaveBeenCalled();
+	});
+
+	it.each(['0.2.11', '0.2.12 '])('warns about a mod made for game version "%s" before opening it', async (gameVersion) => {
+		const { store, container } = showMenu(heldMod('Earlier Mod'));
+		await pressLoad(PATH, modFile(gameVersion));
+		expect(get(store)?.meta.gameVersion).toBe(gameVersion);
+		expect(navigate).not.toHaveBeenCalled();
+
+		const message = container.querySelector('.notification p')!;
+		expect(message.innerHTML.replaceAll(/<!--.*?-->/g, '')).toBe(
+			'This mod was created for a version of Fabrikor other than <strong>0.2.12</strong>.<br>' +
+				'This version of the tool only supports 0.2.12, meaning there may be inconsistencies between what you see here and in the game.<br><br>' +
+				"You can change the mod's supported game version in the settings after making sure it works to get rid of this warning."
+		);
+		expect(menuButtonStates()).toEqual([
+			{ text: '', disabled: false }, // the warning's own button
+			{ text: 'Continue Editing Tiny Chips', disabled: true },
+			{ text: 'New Modification', disabled: true },
+			{ text: 'Load Modification', disabled: true }
+		]);
+
+		await fireEvent.click(button('Confirm')!);
+		expect(navigate).toHaveBeenCalledWith('/edit');
+		expect(container.querySelector('.notification')).toBeNull();
+		expect(container.querySelector('.overlay')).not.toBeNull();
+	});
+});

@@ -1,0 +1,29 @@
+// The main menu's load flow: the user picks a mod file, the host reads it, the reader parses it.
+import { pickOpenFile, readFileText, type FileFilter } from '../frame/host';
+import { readModFile, type Mod } from '../model';
+
+export const MOD_FILE_FILTER: FileFilter = { name: 'Mod file', extensions: ['fkmod'] };
+
+export const EMPTY_FILE_MESSAGE = 'Given file is empty.';
+export const INVALID_FILE_MESSAGE = 'Given mod file is empty or invalid.';
+
+export type LoadResult =
+	| { kind: 'cancelled' }
+	| { kind: 'loaded'; mod: Mod }
+	| { kind: 'failed'; message: string };
+
+/** Asks for a mod file and reads it. A host refusal comes back as the host's own text. */
+export async function loadModFile(): Promise<LoadResult> {
+	try {
+		const path = await pickOpenFile([MOD_FILE_FILTER]);
+		if (!path) return { kind: 'cancelled' };
+		const text = await readFileText(path);
+		if (text === '') return { kind: 'failed', message: EMPTY_FILE_MESSAGE };
+		// Only line feeds split: a carriage return stays at the end of its line for the reader.
+		const mod = readModFile(text.split('\n'));
+		if (!mod) return { kind: 'failed', message: INVALID_FILE_MESSAGE };
+		return { kind: 'loaded', mod };
+	} catch (failure) {
+		return { kind: 'failed', message: failure instanceof Error ? failure.message : String(failure) };
+	}
+}
