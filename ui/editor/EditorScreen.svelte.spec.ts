@@ -1,0 +1,486 @@
+// @vitest-environment jsdom
+import { cleanup, fireEvent, render, screen, within } from '@testing-library/svelte';
+import { tick } from 'svelte';
+import { writable } from 'svelte/store';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { navigate } from '../frame/navigation';
+import type { ModStore } from '../frame/store';
+import { FakeHost, settle } from '../frame/testing/fake_host';
+import { NEW_PACKAGE_DEFAULTS, writeModFile, type Mod, type PackageEntry, type ResearchEntry } from '../model';
+import EditorScreen from './EditorScreen.svelte';
+import { installInstantAnimations } from './testing/instant_animations';
+
+vi.mock('../frame/navigation', () => ({ navigate: vi.fn() }));
+// The forms and the preview have tests of their own; here doubles show what the screen hands them.
+vi.mock('./package/PackageEditor.svelte', async () => ({
+	default: (await import('./testing/PackageEditorDouble.svelte')).default
+}));
+vi.mock('./settings/ModSettingsForm.svelte', async () => ({
+	default: (await import('./testing/SettingsFormDouble.svelte')).default
+}));
+vi.mock('./preview/ResearchPreview.svelte', async () => ({
+	default: (await import('./testing/PreviewDouble.svelte')).default
+}));
+
+const pckg = (name: string, fields: Partial<PackageEntry> = {}): PackageEntry => ({ ...NEW_PACKAGE_DEFAULTS, name, ...fields });
+const research = (name: string): ResearchEntry => ({
+	name,
+	tab: 'CPU',
+	category: 'Custom',
+	cost: 1000,
+	resPoints: 10,
+	xp: 10,
+	year: 1990,
+	res: 1,
+	x: 30,
+	reqRes: 1,
+	y: 0
+});
+
+function sampleMod(): Mod {
+	return {
+		meta: { author: 'Ann', name: 'Tiny Chips', version: '1.2', gameVersion: '0.2.12', toolVersion: '1.0.0' },
+		packages: [
+			pckg('20 pin DIP', { cost: 1200, time: 5 }),
+			pckg('300 pin Nova', { cost: 250000, time: 30, res: 0, img: 'PGAGold' }),
+			pckg('24 pin Zed', { cost: 50, time: 10 }),
+			pckg('32 pin alpha', { cost: 5000, time: 10, res: 0 })
+		],
+		research: [research('300 pin Nova'), research('other'), research('32 pin alpha')]
+	};
+}
+
+let store: ModStore;
+let host: FakeHost;
+
+function show(mod: Mod | undefined): Mod | undefined {
+	store = writable(mod);
+	render(EditorScreen, { context: new Map([['MOD', store]]) });
+	return mod;
+}
+
+const bodyRows = () => [...document.querySelectorAll('tbody tr.package-item')] as HTMLTableRowElement[];
+const rowNames = () => bodyRows().map((row) => row.cells[2].textContent);
+const modNames = (mod: Mod) => mod.packages.map((entry) => entry.name);
+const head = (title: string) => screen.getByRole('columnheader', { name: title });
+const deleteButton = (row: number) => within(bodyRows()[row]).getByRole('button', { name: 'Delete package' });
+const undoBar = () => document.querySelector('footer.bottom-notif');
+const edited = () => JSON.parse(screen.getByTestId('edited').textContent ?? '');
+const errorParagraph = () => document.querySelector('p.error-p');
+
+beforeAll(installInstantAnimations);
+beforeEach(() => {
+	host = new FakeHost().install();
+	vi.mocked(navigate).mockClear();
+	vi.spyOn(window, 'scrollTo').mockImplementation(() => {});
+});
+afterEach(() => {
+	cleanup();
+	vi.useRealTimers();
+	vi.restoreAllMocks();
+});
+
+describe('layout', () => {
+	it('titles the screen with the mod name and its version in brackets', () => {
+		show(sampleMod());
+		const title = screen.getByRole('heading', { level: 2 });
+		expect(title.textContent).toBe('Tiny Chips[1.2]');
+		expect(title.querySelector('small')?.textContent).toBe('[1.2]');
+	});
+
+	it('redraws the title when the same mod is published again after an in-place change', async () => {
+		const mod = show(sampleMod())!;
+		mod.meta.name = 'Renamed';
+		store.set(mod);
+		await tick();
+		expect(screen.getByRole('heading', { level: 2 }).textContent).toBe('Renamed[1.2]');
+	});
+
+	it('shows a row per package in mod order with the cells of each', () => {
+		const mod = sampleMod();
+		mod.packages[0] = pckg('20 pin DIP', {
+			cost: 1234567.5,
+			time: 5,
+			unit: 12.3456,
+			perf: 1234.5678,
+			stab: null,
+			build: 3,
+			img: 'DIP18'
+		});
+		show(mod);
+		const cells = [...bodyRows()[0].cells];
+		expect(cells.map((cell) => cell.textContent?.trim())).toEqual(
+			['#1', '', '20 pin DIP', '$1 234 568', '5D', '$12.35', '1 234.5 678', '', '3', '', '']
+		);
+		expect(cells[1].querySelector('img')?.getAttribute('src')).toBe('/package/DIP18.png');
+		expect(cells[1].querySelector('img')?.getAttribute('alt')).toBe('');
+		expect(rowNames()).toEqual(modNames(mod));
+		expect(bodyRows().map((row) => row.cells[0].textContent)).toEqual(['#1', '#2', '#3', '#4']);
+	});
+
+	it('marks the packages that must be researched, with a tooltip', () => {
+		show(sampleMod());
+		const marks = bodyRows().map((row) => row.cells[9].querySelector('icon'));
+		expect(marks.map(Boolean)).toEqual([false, true, false, true]);
+		expect(marks[1]?.getAttribute('data-tooltip')).toBe('Has associated research');
+		expect(marks[1]?.classList.value).toBe('tooltip tooltip-left');
+	});
+
+	it('has the sortable head only while there are rows, and a narrow square table without', () => {
+		show(sampleMod());
+		const titles = [...document.querySelectorAll('thead th')].map((cell) => cell.textContent?.trim());
+		expect(titles).toEqual(['', '', 'Package', 'Cost', 'Time', 'Unit', 'Perf.', 'Stability', 'Build', '', '']);
+		expect(document.querySelectorAll('thead th.sortable')).toHaveLength(7);
+		expect(document.querySelector('table')?.classList.contains('empty')).toBe(false);
+		cleanup();
+
+		show({ ...sampleMod(), packages: [] });
+		expect(document.querySelector('thead')).toBeNull();
+		expect(document.querySelector('tbody')).toBeNull();
+		expect(document.querySelector('table')?.classList.contains('empty')).toBe(true);
+		expect(screen.getByRole('button', { name: 'Add package' })).toBeTruthy();
+	});
+
+	it('shows the sidebar entries with their icons, marking the open view', async () => {
+		show(sampleMod());
+		const entries = [...document.querySelectorAll('aside button.aside-btn')];
+		expect(entries.map((entry) => entry.textContent)).toEqual(['Preview R&D', 'Mod settings', 'Save mod file', 'Back to menu']);
+		const icons = entries.map((entry) => entry.querySelector('icon.btn-menu') as HTMLElement);
+		expect(icons.map((icon) => icon.style.backgroundImage)).toEqual(
+			['preview', 'toc', 'save', 'arrow-back'].map((name) => `url("/icons/${name}.svg")`)
+		);
+		expect(document.querySelectorAll('.aside-active')).toHaveLength(0);
+		await fireEvent.click(entries[1]);
+		expect([...document.querySelectorAll('.aside-active')]).toEqual([icons[1]]);
+	});
+
+	it('unfolds the sidebar while the pointer is over it', async () => {
+		show(sampleMod());
+		const aside = document.querySelector('aside')!;
+		await fireEvent.mouseEnter(aside);
+		expect(aside.classList.contains('aside-expand')).toBe(true);
+		await fireEvent.mouseLeave(aside);
+		expect(aside.classList.contains('aside-expand')).toBe(false);
+	});
+});
+
+describe('sorting', () => {
+	it('cycles through ascending and descending and marks the sorted head', async () => {
+		const mod = show(sampleMod())!;
+		await fireEvent.click(head('Cost'));
+		expect(rowNames()).toEqual(['24 pin Zed', '20 pin DIP', '32 pin alpha', '300 pin Nova']);
+		expect(head('Cost').classList.contains('sorted')).toBe(true);
+		expect(head('Cost').querySelector('icon')).toBeTruthy();
+		expect(document.querySelectorAll('th.sortedAsc')).toHaveLength(0);
+
+		await fireEvent.click(head('Cost'));
+		expect(rowNames()).toEqual(['300 pin Nova', '32 pin alpha', '20 pin DIP', '24 pin Zed']);
+		expect(document.querySelectorAll('th.sortable.sortedAsc')).toHaveLength(7);
+
+		await fireEvent.click(head('Package'));
+		expect(rowNames()).toEqual(['20 pin DIP', '24 pin Zed', '300 pin Nova', '32 pin alpha']);
+		expect([...document.querySelectorAll('th.sorted')]).toEqual([head('Package')]);
+		expect(document.querySelectorAll('th.sortedAsc')).toHaveLength(0);
+		expect(bodyRows()[0].cells[0].textContent).toBe('#1');
+		expect(modNames(mod)).toEqual(['20 pin DIP', '300 pin Nova', '24 pin Zed', '32 pin alpha']);
+	});
+
+	it('puts upper-case initials before lower-case ones', async () => {
+		show({ ...sampleMod(), packages: [pckg('a'), pckg('Z'), pckg('b')] });
+		await fireEvent.click(head('Package'));
+		expect(rowNames()).toEqual(['Z', 'a', 'b']);
+	});
+
+	it('sorts on from the order the table has, so equal values keep it', async () => {
+		show(sampleMod());
+		await fireEvent.click(head('Package'));
+		await fireEvent.click(head('Package'));
+		await fireEvent.click(head('Time'));
+		// 24 pin Zed and 32 pin alpha share time 10 and stay in descending name order.
+		expect(rowNames()).toEqual(['20 pin DIP', '32 pin alpha', '24 pin Zed', '300 pin Nova']);
+	});
+});
+
+describe('delete and undo', () => {
+	it('restores a package deleted from a sorted table to its place in the mod, its research at the end', async () => {
+		const mod = show(sampleMod())!;
+		await fireEvent.click(head('Cost'));
+		await fireEvent.click(deleteButton(3)); // 300 pin Nova, second in the mod
+		expect(rowNames()).toEqual(['24 pin Zed', '20 pin DIP', '32 pin alpha']);
+		expect(modNames(mod)).toEqual(['20 pin DIP', '24 pin Zed', '32 pin alpha']);
+		expect(mod.research?.map((entry) => entry.name)).toEqual(['other', '32 pin alpha']);
+		expect(undoBar()?.textContent).toBe('Removed 300 pin NovaUndo');
+		expect(screen.queryByTestId('edited')).toBeNull();
+
+		await fireEvent.click(screen.getByRole('button', { name: 'Undo' }));
+		await tick();
+		expect(modNames(mod)).toEqual(['20 pin DIP', '300 pin Nova', '24 pin Zed', '32 pin alpha']);
+		expect(mod.research?.map((entry) => entry.name)).toEqual(['other', '32 pin alpha', '300 pin Nova']);
+		expect(rowNames()).toEqual(['24 pin Zed', '20 pin DIP', '32 pin alpha', '300 pin Nova']);
+		expect(undoBar()).toBeNull();
+	});
+
+	it('publishes the mod after a delete and after an undo', async () => {
+		const mod = show(sampleMod())!;
+		const published = vi.fn();
+		store.subscribe(published);
+		published.mockClear();
+		await fireEvent.click(deleteButton(0));
+		await fireEvent.click(screen.getByRole('button', { name: 'Undo' }));
+		expect(published.mock.calls).toEqual([[mod], [mod]]);
+	});
+
+	it('makes a first deletion final when a second follows, with a fresh undo period', async () => {
+		vi.useFakeTimers();
+		const mod = show(sampleMod())!;
+		await fireEvent.click(deleteButton(0));
+		vi.advanceTimersByTime(9000);
+		await fireEvent.click(deleteButton(0)); // 300 pin Nova
+		expect(undoBar()?.textContent).toBe('Removed 300 pin NovaUndo');
+		vi.advanceTimersByTime(9000);
+		await tick();
+		expect(undoBar()).not.toBeNull();
+
+		await fireEvent.click(screen.getByRole('button', { name: 'Undo' }));
+		expect(modNames(mod)).toEqual(['300 pin Nova', '24 pin Zed', '32 pin alpha']);
+	});
+
+	it('forgets the deletion 10 seconds after it', async () => {
+		vi.useFakeTimers();
+		const mod = show(sampleMod())!;
+		await fireEvent.click(deleteButton(2));
+		vi.advanceTimersByTime(9999);
+		await tick();
+		expect(undoBar()).not.toBeNull();
+		vi.advanceTimersByTime(1);
+		await tick();
+		await tick();
+		expect(undoBar()).toBeNull();
+		expect(modNames(mod)).toEqual(['20 pin DIP', '300 pin Nova', '32 pin alpha']);
+	});
+
+	it('takes out a research entry named like a package that needs no research, and brings it back', async () => {
+		const mod = sampleMod();
+		mod.research?.push(research('20 pin DIP'));
+		show(mod);
+		await fireEvent.click(deleteButton(0));
+		expect(mod.research?.map((entry) => entry.name)).toEqual(['300 pin Nova', 'other', '32 pin alpha']);
+		await fireEvent.click(screen.getByRole('button', { name: 'Undo' }));
+		expect(mod.research?.map((entry) => entry.name)).toEqual(['300 pin Nova', 'other', '32 pin alpha', '20 pin DIP']);
+	});
+
+	it('keeps research entries of packages whose res is 2 or more', async () => {
+		const mod = sampleMod();
+		mod.packages[0].res = 2;
+		mod.research?.push(research('20 pin DIP'));
+		show(mod);
+		await fireEvent.click(deleteButton(0));
+		expect(mod.research).toHaveLength(4);
+	});
+
+	it('with two packages of one name, removes the first from the mod and the clicked row from the table', async () => {
+		const mod = sampleMod();
+		mod.packages = [pckg('Twin', { cost: 1 }), pckg('Other'), pckg('Twin', { cost: 2 })];
+		show(mod);
+		await fireEvent.click(deleteButton(2));
+		expect(mod.packages.map((entry) => entry.cost)).toEqual([1000, 2]);
+		// The remaining row still shows the removed package until the table is refreshed.
+		expect(bodyRows().map((row) => row.cells[3].textContent)).toEqual(['$1', '$1 000']);
+	});
+});
+
+describe('the package editor', () => {
+	it('opens the first package of the clicked name with copies of it and of its research', async () => {
+		const mod = sampleMod();
+		mod.packages.push(pckg('300 pin Nova', { cost: 7 }));
+		show(mod);
+		Object.defineProperty(window, 'scrollY', { value: 345, configurable: true });
+		await fireEvent.click(bodyRows()[4]);
+		expect(edited()).toEqual({ modIndex: 1, pckg: mod.packages[1], research: mod.research?.[0] });
+		expect(document.querySelector('aside')).toBeNull();
+		expect(document.querySelector('table')).toBeNull();
+
+		await fireEvent.click(screen.getByRole('button', { name: 'Cancel edit' }));
+		await tick();
+		expect(window.scrollTo).toHaveBeenLastCalledWith({ top: 345 });
+		expect(document.querySelector('table')).not.toBeNull();
+		Reflect.deleteProperty(window, 'scrollY');
+	});
+
+	it('hands no research to a package that needs none', async () => {
+		const mod = sampleMod();
+		mod.research?.push(research('20 pin DIP'));
+		show(mod);
+		await fireEvent.click(bodyRows()[0]);
+		expect(edited().research).toBeUndefined();
+	});
+
+	it('opens the row from the keyboard with Enter', async () => {
+		show(sampleMod());
+		await fireEvent.keyDown(bodyRows()[2], { key: 'Enter' });
+		expect(edited().modIndex).toBe(2);
+	});
+
+	it('hides the undo bar while open and shows it again afterwards', async () => {
+		show(sampleMod());
+		await fireEvent.click(deleteButton(0));
+		await fireEvent.click(bodyRows()[0]);
+		expect(undoBar()).toBeNull();
+		await fireEvent.click(screen.getByRole('button', { name: 'Cancel edit' }));
+		expect(undoBar()?.textContent).toBe('Removed 20 pin DIPUndo');
+	});
+
+	it('shows a stored edit in the table in its sorted place', async () => {
+		show(sampleMod());
+		await fireEvent.click(head('Cost'));
+		await fireEvent.click(bodyRows()[3]); // 300 pin Nova, stored with cost 1
+		await fireEvent.click(screen.getByRole('button', { name: 'Store edit' }));
+		expect(rowNames()).toEqual(['300 pin Nova', '24 pin Zed', '20 pin DIP', '32 pin alpha']);
+	});
+
+	it('shows its message in the notification overlay until it is confirmed', async () => {
+		show(sampleMod());
+		await fireEvent.click(bodyRows()[0]);
+		await fireEvent.click(screen.getByRole('button', { name: 'Refuse' }));
+		const overlay = document.querySelector('.overlay')!;
+		expect(overlay.querySelector('p strong')?.textContent).toBe('Refused');
+		expect(overlay.querySelector('p')?.textContent).toBe('Refusedtry again');
+		await fireEvent.click(within(overlay as HTMLElement).getByRole('button', { name: 'Confirm' }));
+		expect(document.querySelector('.overlay')).toBeNull();
+		expect(screen.getByTestId('edited')).toBeTruthy();
+	});
+
+	it('adds a default package to the mod, opens it, and keeps it when cancelled', async () => {
+		const mod = show(sampleMod())!;
+		await fireEvent.click(head('Cost'));
+		await fireEvent.click(screen.getByRole('button', { name: 'Add package' }));
+		expect(mod.packages.at(-1)).toEqual(NEW_PACKAGE_DEFAULTS);
+		expect(edited()).toEqual({ modIndex: 4, pckg: { ...NEW_PACKAGE_DEFAULTS } });
+		await fireEvent.click(screen.getByRole('button', { name: 'Cancel edit' }));
+		expect(rowNames()).toEqual(['24 pin Zed', '14 pin DIP', '20 pin DIP', '32 pin alpha', '300 pin Nova']);
+	});
+});
+
+describe('sidebar views', () => {
+	it('toggles the preview, which can also close itself, without scrolling', async () => {
+		show(sampleMod());
+		const preview = screen.getByRole('button', { name: 'Preview R&D' });
+		await fireEvent.click(preview);
+		expect(screen.getByRole('region', { name: 'Research preview' })).toBeTruthy();
+		expect(document.querySelector('table')).toBeNull();
+		await fireEvent.click(preview);
+		expect(document.querySelector('table')).not.toBeNull();
+		await fireEvent.click(preview);
+		await fireEvent.click(screen.getByRole('button', { name: 'Exit preview' }));
+		expect(document.querySelector('table')).not.toBeNull();
+		expect(window.scrollTo).not.toHaveBeenCalled();
+	});
+
+	it('opens the settings on a fresh copy each time, dropping edits when switched away', async () => {
+		const mod = show(sampleMod())!;
+		const settings = screen.getByRole('button', { name: 'Mod settings' });
+		await fireEvent.click(settings);
+		await fireEvent.input(screen.getByLabelText('Settings name'), { target: { value: 'Edited' } });
+		await fireEvent.click(screen.getByRole('button', { name: 'Preview R&D' }));
+		await fireEvent.click(settings);
+		expect((screen.getByLabelText('Settings name') as HTMLInputElement).value).toBe('Tiny Chips');
+		await fireEvent.input(screen.getByLabelText('Settings name'), { target: { value: 'Edited' } });
+		await fireEvent.click(settings);
+		expect(document.querySelector('table')).not.toBeNull();
+		expect(mod.meta.name).toBe('Tiny Chips');
+		expect(window.scrollTo).not.toHaveBeenCalled();
+	});
+
+	it('returns from the settings form to the table at the position of the last package edit', async () => {
+		show(sampleMod());
+		Object.defineProperty(window, 'scrollY', { value: 120, configurable: true });
+		await fireEvent.click(bodyRows()[0]);
+		Reflect.deleteProperty(window, 'scrollY');
+		await fireEvent.click(screen.getByRole('button', { name: 'Cancel edit' }));
+		await fireEvent.click(screen.getByRole('button', { name: 'Mod settings' }));
+		await fireEvent.click(screen.getByRole('button', { name: 'Close settings' }));
+		await tick();
+		expect(window.scrollTo).toHaveBeenLastCalledWith({ top: 120 });
+		expect(document.querySelector('table')).not.toBeNull();
+	});
+
+	it('goes back to the menu', async () => {
+		show(sampleMod());
+		await fireEvent.click(screen.getByRole('button', { name: 'Back to menu' }));
+		expect(navigate).toHaveBeenCalledWith('/');
+	});
+});
+
+describe('saving', () => {
+	const saveButton = () => screen.getByRole('button', { name: 'Save mod file' });
+
+	it('writes the mod file to the chosen path and shows nothing', async () => {
+		const mod = show(sampleMod())!;
+		host.saveAnswers.push('/tmp/out/tiny');
+		await fireEvent.click(saveButton());
+		await settle();
+		const [asked] = host.sent('pickSaveFile');
+		expect(asked.options).toEqual({ title: 'Save Tiny Chips 1.2', filters: [{ name: 'Mod file', extensions: ['fkmod'] }] });
+		expect(host.files.get('/tmp/out/tiny')).toBe(writeModFile(mod));
+		expect(errorParagraph()).toBeNull();
+	});
+
+	it('writes the text as UTF-8 bytes', async () => {
+		const mod = sampleMod();
+		mod.packages[0].name = '20 pin µ';
+		show(mod);
+		host.saveAnswers.push('/tmp/µ.fkmod');
+		await fireEvent.click(saveButton());
+		await settle();
+		const [written] = host.sent('writeFileBytes');
+		expect(written.contents).toEqual([...new TextEncoder().encode(writeModFile(mod))]);
+	});
+
+	it('shows nothing and writes nothing when the dialog is cancelled', async () => {
+		show(sampleMod());
+		await fireEvent.click(saveButton());
+		await settle();
+		expect(host.sent('writeFileBytes')).toHaveLength(0);
+		expect(errorParagraph()).toBeNull();
+	});
+
+	it.each([
+		['writeFileBytes', 'Permission denied: /root/x.fkmod'],
+		['pickSaveFile', 'the dialog failed']
+	])('shows the failure of %s under the title and keeps it after a later success', async (cmd, text) => {
+		show(sampleMod());
+		host.failNext.set(cmd, text);
+		host.saveAnswers.push('/root/x.fkmod', '/tmp/ok.fkmod');
+		if (cmd === 'pickSaveFile') host.saveAnswers.shift();
+		await fireEvent.click(saveButton());
+		await settle();
+		expect(errorParagraph()?.textContent).toBe(text);
+
+		await fireEvent.click(saveButton());
+		await settle();
+		expect(host.files.has('/tmp/ok.fkmod')).toBe(true);
+		expect(errorParagraph()?.textContent).toBe(text);
+	});
+
+	it('shows the save error as plain text', async () => {
+		show(sampleMod());
+		host.failNext.set('writeFileBytes', '<b>not bold</b>');
+		host.saveAnswers.push('/tmp/x');
+		await fireEvent.click(saveButton());
+		await settle();
+		expect(errorParagraph()?.textContent).toBe('<b>not bold</b>');
+	});
+});
+
+describe('without a mod', () => {
+	it('says so and leads back to the menu', async () => {
+		show(undefined);
+		expect(screen.queryByRole('heading', { level: 2 })).toBeNull();
+		expect(screen.getByRole('heading', { level: 1 }).textContent).toBe('Uh oh!');
+		expect(document.querySelector('main p')?.innerHTML).toBe(
+			'Looks like the mod was loaded incorrectly.<br>Please reload the editor.'
+		);
+		await fireEvent.click(screen.getByRole('button', { name: 'Back' }));
+		expect(navigate).toHaveBeenCalledWith('/');
+	});
+});

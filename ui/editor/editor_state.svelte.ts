@@ -1,0 +1,170 @@
+// The editor screen's own state: which view fills the main area, the package table's rows and
+// order, the hand-over to the package and settings forms, the last deletion and the save error.
+// It lives as long as the screen; the mod itself is shared through the store and changed in place.
+import { tick } from 'svelte';
+import { fromStore } from 'svelte/store';
+import type { ModStore } from '../frame/store';
+import { NEW_PACKAGE_DEFAULTS, findResearchByName, type Mod, type ModMeta, type PackageEntry } from '../model';
+import type { EditContext } from './edit_context';
+import { copyPackages, removePackage, restorePackage, type RemovedPackage } from './package_removal';
+import { failureText, saveModFile } from './save_mod_file';
+import { sortRows, type ColumnKey, type SortKey } from './table_sort';
+
+export type ViewState = 'none' | 'editPackage' | 'editMeta' | 'preview';
+
+/** How long a deleted package can be restored. */
+export const UNDO_PERIOD_MS = 10000;
+
+export class EditorState {
+	view = $state<ViewState>('none');
+	/** The last failed save's text; it stays until the screen is left. */
+	saveError = $state('');
+	/** HTML shown in the notification overlay; the package editor writes it. */
+	notification = $state('');
+	/** What the table shows, in table order: copies, never the mod's own records. */
+	rows = $state.raw<PackageEntry[]>([]);
+	sortKey = $state<SortKey>('default');
+	descending = $state(false);
+	// The forms' working copies are plain records that the forms edit in place, through state of
+	// their own.
+	/** The package being edited. */
+	editContext = $state.raw<EditContext>();
+	/** The settings form's working copy of the mod's header. */
+	settingsCopy = $state.raw<ModMeta>();
+	removal = $state.raw<RemovedPackage>();
+
+	// Every publish of the store is seen, even of the very record already there, so that
+	// whatever shows the mod redraws after an in-place change.
+	readonly #mod: { current: Mod | undefined };
+	#savedScroll = 0;
+	#removalTimer: ReturnType<typeof setTimeout> | undefined;
+
+	constructor(store: ModStore) {
+		this.#mod = fromStore(store);
+		if (this.#mod.current) this.rows = copyPackages(this.#mod.current);
+	}
+
+	get mod(): Mod | undefined {
+		return this.#mod.current;
+	}
+
+	/** Stops the undo period; the screen is being left. */
+	dispose(): void {
+		clearTimeout(this.#removalTimer);
+	}
+
+	sortBy(key: ColumnKey): void {
+		if (key === this.sortKey) {
+			this.descending = !this.descending;
+		} else {
+			this.sortKey = key;
+			this.descending = false;
+		}
+		this.rows = sortRows(this.rows, key, this.descending);
+	}
+
+	/** Fresh copies of the mod's packages, in the current order of the table. */
+	refreshTable(): void {
+		const fresh = copyPackages(this.#current());
+		this.rows = this.sortKey === 'default' ? fresh : sortRows(fresh, this.sortKey, this.descending);
+	}
+
+	/** Opens the first package of the mod that bears this name in the package editor. */
+	openPackage(name: string): void {
+		const mod = this.#current();
+		const modIndex = mod.packages.findIndex((pckg) => pckg.name === name);
+		if (modIndex < 0) return;
+		const pckg = mod.packages[modIndex];
+		const research = (pckg.res ?? 0) < 1 ? findResearchByName(mod.research, name)?.res : undefined;
+		this.#savedScroll = window.scrollY;
+		this.editContext = { modIndex, pckg: { ...pckg }, research: research && { ...research } };
+		this.view = 'editPackage';
+	}
+
+	/** Appends a default package and opens it; it stays in the mod even if the editor is cancelled. */
+	addPackage(): void {
+		const mod = this.#current();
+		mod.packages.push({ ...NEW_PACKAGE_DEFAULTS });
+		this.#publish(mod);
+		this.refreshTable();
+		this.openPackage(NEW_PACKAGE_DEFAULTS.name);
+	}
+
+	deleteRow(rowIndex: number): void {
+		const mod = this.#current();
+		const removed = removePackage(mod, this.rows[rowIndex]);
+		if (!removed) return;
+		this.rows = this.rows.filter((_, index) => index !== rowIndex);
+		this.removal = removed;
+		clearTimeout(this.#removalTimer);
+		this.#removalTimer = setTimeout(() => {
+			this.removal = undefined;
+		}, UNDO_PERIOD_MS);
+		this.#publish(mod);
+	}
+
+	undo(): void {
+		if (!this.removal) return;
+		const mod = this.#current();
+		restorePackage(mod, this.removal);
+		this.#publish(mod);
+		this.refreshTable();
+		this.removal = undefined;
+		clearTimeout(this.#removalTimer);
+	}
+
+	/** Closes either form and, once the table is back, scrolls to where the package editor was opened. */
+	async returnToTable(): Promise<void> {
+		this.editContext = undefined;
+		this.settingsCopy = undefined;
+		this.view = 'none';
+		this.notification = '';
+		await tick();
+		window.scrollTo({ top: this.#savedScroll });
+	}
+
+	/** The package editor stored its package: show the table with the change. */
+	async packageSaved(): Promise<void> {
+		this.refreshTable();
+		await this.returnToTable();
+	}
+
+	togglePreview(): void {
+		this.settingsCopy = undefined;
+		this.view = this.view === 'preview' ? 'none' : 'preview';
+	}
+
+	closePreview(): void {
+		this.view = 'none';
+	}
+
+	/** Opens the settings form on a fresh copy of the header, or closes it dropping its edits. */
+	toggleSettings(): void {
+		if (this.view === 'editMeta') {
+			this.settingsCopy = undefined;
+			this.view = 'none';
+		} else {
+			this.settingsCopy = { ...this.#current().meta };
+			this.view = 'editMeta';
+		}
+	}
+
+	async save(): Promise<void> {
+		try {
+			await saveModFile(this.#current());
+		} catch (failure) {
+			this.saveError = failureText(failure);
+		}
+	}
+
+	// The actions above are only offered while a mod is loaded.
+	#current(): Mod {
+		const mod = this.#mod.current;
+		if (!mod) throw new Error('the editor has no mod');
+		return mod;
+	}
+
+	#publish(mod: Mod): void {
+		this.#mod.current = mod;
+	}
+}
