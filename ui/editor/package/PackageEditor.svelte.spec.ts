@@ -1,0 +1,127 @@
+// @vitest-environment jsdom
+import { fireEvent, render, screen, within } from '@testing-library/svelte';
+import { writable } from 'svelte/store';
+import { describe, expect, it, vi } from 'vitest';
+import { NEW_PACKAGE_DEFAULTS, NEW_RESEARCH_DEFAULTS, type Mod, type PackageEntry, type ResearchEntry } from '../../model';
+import { PACKAGE_MESSAGES } from './package_messages';
+import EditorStandIn from './testing/EditorStandIn.svelte';
+
+function show(pckg: Partial<PackageEntry>, research?: ResearchEntry) {
+	const stored = { ...NEW_PACKAGE_DEFAULTS, ...pckg };
+	const mod: Mod = {
+		meta: { author: 'Ada', name: 'Sample', version: '1', gameVersion: '0.2.12', toolVersion: '1.0.0' },
+		packages: [stored],
+		research: research ? [research] : []
+	};
+	const store = writable<Mod | undefined>(mod);
+	const published = vi.fn();
+	store.subscribe(published);
+	published.mockClear();
+	const onSaved = vi.fn();
+	const onCancel = vi.fn();
+	const context = { modIndex: 0, pckg: structuredClone(stored), research: research && structuredClone(research) };
+	render(EditorStandIn, { props: { mod, context, onCancel, onSaved }, context: new Map([['MOD', store]]) });
+	return { mod, published, onSaved, onCancel };
+}
+
+const field = (label: string | RegExp) => screen.getByLabelText(label) as HTMLInputElement | HTMLSelectElement;
+const heading = () => screen.getByRole('heading', { level: 3 }).textContent;
+const confirmButton = () => screen.getByRole('button', { name: 'Confirm' });
+
+async function type(label: string | RegExp, text: string): Promise<void> {
+	await fireEvent.input(field(label), { target: { value: text } });
+}
+
+describe('the package form', () => {
+	it('follows the type, the custom name and the pin count in its heading', async () => {
+		show({ name: '20 pin DIP' });
+		const custom = screen.getByRole('textbox') as HTMLInputElement;
+		expect(custom.name).toBe('customPackageName');
+
+		await fireEvent.change(field('Package type'), { target: { value: 'Custom' } });
+		expect(custom.value).toBe('DIP');
+		await fireEvent.input(custom, { target: { value: 'Nova' } });
+		await type('Pin count', '300');
+		expect(heading()).toBe('300 pin Nova');
+		await type('Pin count', '');
+		expect(heading()).toBe(' pin Nova');
+		await fireEvent.change(field('Package type'), { target: { value: 'PGA' } });
+		await type('Pin count', '10000');
+		expect(heading()).toBe('10000 pin PGA');
+	});
+
+	it('shows the research fields while Researched is unticked, with the default entry', async () => {
+		show({ name: '20 pin PLCC', res: 1 });
+		expect(screen.queryByRole('group', { name: 'Research' })).toBeNull();
+
+		await fireEvent.click(field('Researched'));
+		const group = within(screen.getByRole('group', { name: 'Research' }));
+		const values = ['Research cost', 'Research points', 'Required exp', 'Unlock year', 'X position', 'Y position'].map(
+			(label) => (group.getByLabelText(label) as HTMLInputElement).value
+		);
+		expect(values).toEqual(['5000', '100', '100', '1970', '0', '0']);
+		expect(group.getByText('X position').dataset.tooltip).toBe(
+			'Horizontal R&D Position\n1 = width of one research box plus margin\n(1-110)'
+		);
+		expect(group.getByText('Y position').dataset.tooltip).toBe(
+			'Vertical R&D Position\n1 = height of one research box plus margin\n(0-19, 0 = default row based on package type)'
+		);
+
+		await fireEvent.click(field('Researched'));
+		expect(screen.queryByRole('group', { name: 'Research' })).toBeNull();
+	});
+
+	it('shows the total, the ratio and the clock text as the fields change', async () => {
+		show({ perf: 1, stab: 2, build: 0, unit: 4, maxClock: 5000 });
+		expect(screen.getByText(/total$/).textContent).toBe('3 total');
+		await type('Build', '0.129');
+		await type('Unit cost', '0');
+		await type(/^Max clock/, '500000');
+		expect(screen.getByText(/total$/).textContent).toBe('3.12 total');
+		expect(screen.getByText(/score\/cost$/).textContent).toBe('Infinity score/cost');
+		expect(screen.getByText(/GHz/).textContent).toBe('0.5 GHz 500 MHz');
+	});
+
+	it('stores the selected picture key and core value, and an emptied field as empty', async () => {
+		const { mod, published, onSaved } = show({ name: '300 pin Nova', img: 'DIP20', maxCore: '0', cost: 1000 });
+		const image = field('Image') as HTMLSelectElement;
+		expect(image.selectedIndex).toBe(-1);
+
+		await fireEvent.change(image, { target: { value: 'PGAGold' } });
+		await fireEvent.change(field('Supported core'), { target: { value: '3' } });
+		await type('Design cost', '');
+		expect(screen.getByRole('img', { name: 'Package' }).getAttribute('src')).toBe('/package/PGAGold.png');
+		await fireEvent.click(confirmButton());
+
+		expect(mod.packages[0]).toMatchObject({ img: 'PGAGold', maxCore: '3', cost: null });
+		expect(published).toHaveBeenCalledWith(mod);
+		expect(onSaved).toHaveBeenCalledOnce();
+	});
+
+	it('blocks itself under a message until it is dismissed, storing nothing', async () => {
+		const research = { ...NEW_RESEARCH_DEFAULTS('DIP', '16 pin DIP'), x: 3 };
+		const { mod, published, onSaved } = show({ name: '16 pin DIP', res: 0, maxClock: 150 }, research);
+		await type('X position', '110.5');
+		await fireEvent.click(confirmButton());
+
+		const form = document.querySelector('.package-form') as HTMLElement;
+		const message = document.querySelector('.notification p')?.innerHTML.replaceAll('<!---->', '');
+		expect(message).toBe(PACKAGE_MESSAGES.xTooLarge);
+		expect(form.classList).toContain('notif-visible');
+		const controls = form.querySelectorAll('select, fieldset, button');
+		expect([...controls].filter((control) => !control.matches(':disabled'))).toEqual([]);
+		expect([mod.packages[0].maxClock, published.mock.calls.length, onSaved.mock.calls.length]).toEqual([150, 0, 0]);
+
+		await fireEvent.click(within(document.querySelector('.notification') as HTMLElement).getByRole('button'));
+		expect(document.querySelector('.notification')).toBeNull();
+		expect(form.classList).not.toContain('notif-visible');
+		expect((confirmButton() as HTMLButtonElement).disabled).toBe(false);
+	});
+
+	it('cancels without touching the mod', async () => {
+		const { mod, onCancel, published } = show({ name: '20 pin DIP' });
+		await type('Pin count', '30');
+		await fireEvent.click(screen.getByRole('button', { name: 'Cancel' }));
+		expect([mod.packages[0].name, onCancel.mock.calls.length, published.mock.calls.length]).toEqual(['20 pin DIP', 1, 0]);
+	});
+});

@@ -1,0 +1,106 @@
+// The package form's working state: the working copies of the package and of its research
+// entry, and the parts of the package's name, with the name rebuilt from its parts on every
+// change.
+import {
+	buildPackageName,
+	NEW_RESEARCH_DEFAULTS,
+	parsePackageName,
+	type Mod,
+	type NumberField,
+	type PackageEntry,
+	type PackageNameParts,
+	type PackageType,
+	type ResearchEntry
+} from '../../model';
+import { confirmPackage } from './confirm_package';
+import { savePackage } from './save_package';
+
+/** What a package whose name holds no package name opens as. */
+const FALLBACK_NAME_PARTS: PackageNameParts = { packageType: 'DIP', packageName: 'DIP', numPins: 14 };
+
+export class PackageForm {
+	editing: PackageEntry = $state()!;
+	research: ResearchEntry | undefined = $state();
+	packageType: PackageType = $state()!;
+	#packageName: string = $state()!;
+	#numPins: NumberField = $state()!;
+
+	constructor(pckg: PackageEntry, research: ResearchEntry | undefined) {
+		this.editing = pckg;
+		this.research = research;
+		const parts = parsePackageName(pckg.name) ?? FALLBACK_NAME_PARTS;
+		this.packageType = parts.packageType;
+		this.#packageName = parts.packageName;
+		this.#numPins = parts.numPins;
+		this.#rebuildName();
+		// A file can hold a package that needs research but has no entry for it: give it the
+		// default entry, so that its research fields show and it can be stored.
+		if (this.needsResearch) this.research ??= this.#defaultResearch();
+	}
+
+	get packageName(): string {
+		return this.#packageName;
+	}
+
+	set packageName(text: string) {
+		this.#packageName = text;
+		this.#rebuildName();
+	}
+
+	get numPins(): NumberField {
+		return this.#numPins;
+	}
+
+	set numPins(count: NumberField) {
+		this.#numPins = count;
+		this.#rebuildName();
+	}
+
+	/** Empty counts as 0: the package must be researched. */
+	get needsResearch(): boolean {
+		return (this.editing.res ?? 0) < 1;
+	}
+
+	/** The "Researched" box. */
+	get researched(): boolean {
+		return (this.editing.res ?? 0) >= 1;
+	}
+
+	// Ticking keeps the research working copy, hidden, so that unticking again brings it back.
+	set researched(ticked: boolean) {
+		if (!ticked) this.research ??= this.#defaultResearch();
+		this.editing.res = ticked ? 1 : 0;
+	}
+
+	/** A fixed type names the package; "Custom" keeps the current name part for editing. */
+	chooseType(type: PackageType): void {
+		this.packageType = type;
+		if (type !== 'Custom') this.packageName = type;
+	}
+
+	/**
+	 * Repairs and checks the working copies and, when every check passes, stores plain copies
+	 * of them into the mod at `modIndex`. Returns the message of the refusal, if any.
+	 */
+	confirm(mod: Mod, modIndex: number): string | undefined {
+		return (
+			confirmPackage(this) ??
+			savePackage(mod, {
+				modIndex,
+				pckg: $state.snapshot(this.editing),
+				research: $state.snapshot(this.research)
+			})
+		);
+	}
+
+	#defaultResearch(): ResearchEntry {
+		return NEW_RESEARCH_DEFAULTS(this.packageType, this.#packageName);
+	}
+
+	// While the pin field is empty the name starts at " pin ", rather than showing a word for
+	// the missing number; confirming refuses an empty pin count anyway.
+	#rebuildName(): void {
+		this.editing.name =
+			this.#numPins === null ? ` pin ${this.#packageName}` : buildPackageName(this.#numPins, this.#packageName);
+	}
+}

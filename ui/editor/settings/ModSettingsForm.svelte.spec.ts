@@ -1,0 +1,102 @@
+// @vitest-environment jsdom
+import { fireEvent, render, screen } from '@testing-library/svelte';
+import { writable } from 'svelte/store';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { Mod, ModMeta } from '../../model';
+import { FakeHost, settle } from '../../frame/testing/fake_host';
+import ModSettingsForm from './ModSettingsForm.svelte';
+
+const STORED: ModMeta = {
+	author: 'Ada',
+	name: 'A mod whose name is 35 characters!!',
+	version: '0.9',
+	gameVersion: '0.2.11',
+	toolVersion: '0.9.0'
+};
+
+let host: FakeHost;
+beforeEach(() => {
+	host = new FakeHost().install();
+});
+afterEach(() => vi.restoreAllMocks());
+
+function show() {
+	const mod: Mod = { meta: { ...STORED }, packages: [] };
+	const store = writable<Mod | undefined>(mod);
+	const published = vi.fn();
+	store.subscribe(published);
+	published.mockClear();
+	const onClose = vi.fn();
+	const view = render(ModSettingsForm, {
+		props: { mod, meta: structuredClone(mod.meta), onClose },
+		context: new Map([['MOD', store]])
+	});
+	return { mod, published, onClose, unmount: view.unmount };
+}
+
+const field = (label: string) => screen.getByLabelText(label, { exact: false }) as HTMLInputElement;
+const gameVersion = () => screen.getByText(/^Supported game version/).textContent;
+const setTo = () => screen.queryByRole('button', { name: 'Set to 0.2.12' });
+
+describe('the mod settings form', () => {
+	it('counts the characters of each field, a longer text from a file above its limit', async () => {
+		show();
+		expect(screen.getByText('35/30')).toBeTruthy();
+		expect([field('Mod name').maxLength, field("Mod authors' names").maxLength, field('Mod version').maxLength]).toEqual([
+			30, 24, 10
+		]);
+		await fireEvent.input(field('Mod version'), { target: { value: '1.0.0' } });
+		expect(screen.getByText('5/10')).toBeTruthy();
+	});
+
+	it('offers "Set to" as the first submit button, so that Enter in a field presses it', async () => {
+		const { mod, onClose } = show();
+		const form = field('Mod name').form!;
+		const submitters = [...form.elements].filter((element) => (element as HTMLButtonElement).type === 'submit');
+		expect(submitters.map((button) => button.textContent?.trim() || button.getAttribute('aria-label'))).toEqual([
+			'Set to 0.2.12',
+			'Confirm'
+		]);
+
+		await fireEvent.click(setTo()!);
+		expect([gameVersion(), setTo()]).toEqual(['Supported game version0.2.12', null]);
+		await fireEvent.click(screen.getByRole('button', { name: 'Cancel' }));
+		expect([onClose.mock.calls.length, mod.meta]).toEqual([1, STORED]);
+		expect(host.sent('appVersion')).toEqual([]);
+	});
+
+	it('applies the cleaned texts and the host version, publishes the mod and closes', async () => {
+		host.version = '[1.0.0]';
+		const { mod, published, onClose } = show();
+		await fireEvent.input(field('Mod name'), { target: { value: '  [My] Mod ' } });
+		await fireEvent.click(screen.getByRole('button', { name: 'Confirm' }));
+		await settle();
+		expect(mod.meta).toEqual({ ...STORED, name: 'My Mod', toolVersion: '1.0.0' });
+		expect([published.mock.calls, onClose.mock.calls.length]).toEqual([[[mod]], 1]);
+	});
+
+	it('stays open showing the cleaned texts when the host cannot tell its version', async () => {
+		vi.spyOn(console, 'error').mockImplementation(() => {});
+		host.failNext.set('appVersion', 'no version');
+		const { mod, published, onClose } = show();
+		await fireEvent.input(field('Mod name'), { target: { value: ' [New] ' } });
+		await fireEvent.click(screen.getByRole('button', { name: 'Confirm' }));
+		await settle();
+		expect([field('Mod name').value, mod.meta, published.mock.calls.length, onClose.mock.calls.length]).toEqual([
+			'New',
+			STORED,
+			0,
+			0
+		]);
+	});
+
+	it('applies nothing when it was closed before the host answered', async () => {
+		const { mod, published, unmount } = show();
+		await fireEvent.input(field('Mod name'), { target: { value: 'New' } });
+		// The host answers in a microtask: the form goes before it does.
+		void fireEvent.click(screen.getByRole('button', { name: 'Confirm' }));
+		unmount();
+		await settle();
+		expect([mod.meta, published.mock.calls.length]).toEqual([STORED, 0]);
+	});
+});
