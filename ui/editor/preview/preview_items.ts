@@ -1,0 +1,38 @@
+import { BaseResearchCatalogue, findResearchByName, type Mod, type PackageEntry } from '../../model';
+import { placeBox } from './box_place';
+import type { ResearchItem } from './research_item';
+
+/** One box of the preview: what ResearchBox is given. */
+export interface PreviewItem {
+	res: ResearchItem;
+	img?: string;
+	isMod: boolean;
+}
+
+const TREE_TAB = 'CPU';
+
+/** The tree shows packages whose res is 0, empty or not a number; 0.5 and the like stay out. */
+function isDrawn(pckg: PackageEntry): boolean {
+	return pckg.res === null || pckg.res === 0 || Number.isNaN(pckg.res);
+}
+
+/** The mod's own research, in package order; a package without an entry of its name has nothing to show. */
+function modItems(mod: Mod): PreviewItem[] {
+	return mod.packages.filter(isDrawn).flatMap((pckg): PreviewItem[] => {
+		const found = findResearchByName(mod.research, pckg.name);
+		return found ? [{ res: found.res, img: pckg.img, isMod: true }] : [];
+	});
+}
+
+/**
+ * The boxes of the CPU tree in painting order: the base game's, then the mod's own research.
+ * A package without a research entry of its name, and an item without a finite place, are left
+ * out; both can only come from a hand-made file, and the rest of the tree still shows.
+ */
+export function previewItems(mod: Mod | undefined): PreviewItem[] {
+	const base = BaseResearchCatalogue.filter((row) => row.tab === TREE_TAB).map(
+		(row): PreviewItem => ({ res: row, isMod: false })
+	);
+	const own = mod ? modItems(mod) : [];
+	return [...base, ...own].filter((item) => placeBox(item.res) !== undefined);
+}
