@@ -1,12 +1,19 @@
+# Generates the C++ source OUTPUT that holds the file INPUT as the constant SYMBOL: a string for
+# FORMAT Text (cmake/EmbedText.cmake), a byte array for FORMAT Bytes (cmake/EmbedBytes.cmake).
+# The tests' build uses it too.
+function(embed_file input output symbol format)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/Embed${format}.cmake)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -DSYMBOL=${symbol} -P ${script}
+    DEPENDS ${input} ${script}
+    VERBATIM)
+endfunction()
+
 # host/core is plain C++: it never sees GTK's, GLib's or WebKit's include paths.
 file(GLOB CORE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/host/core/*.cpp)
 set(WINDOW_ICON_CPP ${CMAKE_BINARY_DIR}/generated/window_icon.cpp)
-add_custom_command(
-  OUTPUT ${WINDOW_ICON_CPP}
-  COMMAND ${CMAKE_COMMAND} -DINPUT=${PROJECT_SOURCE_DIR}/host/platform/window_icon.rgba
-          -DOUTPUT=${WINDOW_ICON_CPP} -DSYMBOL=kWindowIconRgba -P ${PROJECT_SOURCE_DIR}/cmake/EmbedBytes.cmake
-  DEPENDS ${PROJECT_SOURCE_DIR}/host/platform/window_icon.rgba ${PROJECT_SOURCE_DIR}/cmake/EmbedBytes.cmake
-  VERBATIM)
+embed_file(${PROJECT_SOURCE_DIR}/host/platform/window_icon.rgba ${WINDOW_ICON_CPP} kWindowIconRgba Bytes)
 add_library(fk_core STATIC ${CORE_SOURCES} ${WINDOW_ICON_CPP})
 target_include_directories(fk_core PUBLIC ${PROJECT_SOURCE_DIR}/host)
 target_link_libraries(fk_core PUBLIC nlohmann_json::nlohmann_json PkgConfig::BROTLI)
@@ -21,12 +28,7 @@ endif()
 
 # The document-start script is kept as JavaScript and embedded as a string.
 set(BRIDGE_SCRIPT_CPP ${CMAKE_BINARY_DIR}/generated/bridge_script.cpp)
-add_custom_command(
-  OUTPUT ${BRIDGE_SCRIPT_CPP}
-  COMMAND ${CMAKE_COMMAND} -DINPUT=${PROJECT_SOURCE_DIR}/host/platform/bridge.js
-          -DOUTPUT=${BRIDGE_SCRIPT_CPP} -DSYMBOL=kBridgeScript -P ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
-  DEPENDS ${PROJECT_SOURCE_DIR}/host/platform/bridge.js ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
-  VERBATIM)
+embed_file(${PROJECT_SOURCE_DIR}/host/platform/bridge.js ${BRIDGE_SCRIPT_CPP} kBridgeScript Text)
 
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/host/platform/*.cpp)
 add_library(fk_platform STATIC ${PLATFORM_SOURCES} ${BRIDGE_SCRIPT_CPP})

@@ -18,12 +18,7 @@ add_test(NAME ui_typecheck COMMAND npm run --silent check WORKING_DIRECTORY ${UI
 # End to end: the real window and web view under Xvfb, one test per scenario.
 file(GLOB E2E_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/host/tests/e2e/*.cpp)
 set(E2E_HELPERS_CPP ${CMAKE_BINARY_DIR}/generated/e2e_helpers.cpp)
-add_custom_command(
-  OUTPUT ${E2E_HELPERS_CPP}
-  COMMAND ${CMAKE_COMMAND} -DINPUT=${PROJECT_SOURCE_DIR}/host/tests/e2e/helpers.js
-          -DOUTPUT=${E2E_HELPERS_CPP} -DSYMBOL=kScenarioHelpers -P ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
-  DEPENDS ${PROJECT_SOURCE_DIR}/host/tests/e2e/helpers.js ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
-  VERBATIM)
+embed_file(${PROJECT_SOURCE_DIR}/host/tests/e2e/helpers.js ${E2E_HELPERS_CPP} kScenarioHelpers Text)
 add_executable(e2e_harness ${E2E_SOURCES} ${E2E_HELPERS_CPP})
 target_link_libraries(e2e_harness PRIVATE fk_platform fk_assets)
 

@@ -88,6 +88,16 @@ json TestChannel::run(const std::string& op, const json& args) {
         if (!out.flush()) throw std::runtime_error("cannot write " + path().string());
         return nullptr;
     }
+    if (op == "writeRepeated") {
+        // Large files without sending them through the page: [[text, count], ...] in order.
+        std::ofstream out(path(), std::ios::binary | std::ios::trunc);
+        for (const json& part : args.at("parts")) {
+            const std::string text = part.at(0).get<std::string>();
+            for (std::size_t n = part.at(1).get<std::size_t>(); n > 0; --n) out << text;
+        }
+        if (!out.flush()) throw std::runtime_error("cannot write " + path().string());
+        return nullptr;
+    }
     if (op == "readFile") return readBack(path());
     if (op == "exists") return fs::exists(fs::symlink_status(path()));
     if (op == "isSymlink") return fs::is_symlink(path());

@@ -1,8 +1,7 @@
 // path: /
 // From the menu to a new mod, typed with real key presses and confirmed with Enter in the version
 // field; the editor opens, and back in the menu the new mod is offered for further editing.
-const menuButton = (text) => waitFor(() => $$('main button').find((b) => b.textContent.trim() === text));
-(await menuButton('New Modification')).click();
+(await waitFor(() => buttonNamed('New Modification', 'main'))).click();
 const [name, authors, version] = await waitFor(() => {
 	const fields = ['mod name', 'mod author', 'mod version'].map((n) => $(`input[name="${n}"]`));
 	return fields.every(Boolean) && fields;
@@ -28,9 +27,7 @@ await typeKeys(version, '1.0');
 await e2eHost('xdotool', [['key', 'Return']]);
 await waitFor(() => location.pathname === '/edit');
 
-// Back to the menu through an in-page link that the router takes over; the store keeps the mod.
-const home = Object.assign(document.createElement('a'), { href: '/' });
-$('body > div').append(home);
-home.click();
-const resume = await menuButton('Continue Editing Tiny Chips');
+// Back to the menu the way the interface moves; the store keeps the mod.
+followLink('/');
+const resume = await waitFor(() => buttonNamed('Continue Editing Tiny Chips', 'main'));
 assert(!resume.disabled, 'the new mod, trimmed, is in the store');
