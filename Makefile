@@ -47,11 +47,15 @@ fuzz: deps all
 			$(FUZZ_DIR)/corpus/$$target host/tests/fuzz/corpus/$$target || exit 1; \
 	done
 
-# Figures, never pass or fail: see the README's Performance section.
+# Figures, never pass or fail: see the README's Performance section. BENCH_ARGS reaches the
+# driver (--pairs N, --scale-runs N); the figures land in $(BUILD_DIR)/bench/results.json. The
+# display is looked for from :150 up, away from the test runs' displays.
 bench: deps
 	@$(MAKE) --no-print-directory all
+	cmake --build $(BUILD_DIR) --target bench_programs -j$$(nproc)
 	mkdir -p $(BUILD_DIR)/bench
 	cd ui && npx vitest bench --run --dir ../bench --outputJson ../$(BUILD_DIR)/bench/model.json
+	xvfb-run -a -n 150 -s "-screen 0 1600x1000x24" /usr/bin/python3 -B bench/run_bench.py $(BUILD_DIR) $(BENCH_ARGS)
 
 # Redraws the committed pictures, icons and font subsets (see art/Makefile).
 .PHONY: art

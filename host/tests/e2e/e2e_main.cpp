@@ -5,7 +5,8 @@
 //
 // A scenario file starts with "// path: /route", the page to open, optionally followed by
 // "// dialogs: gtk" to use the real file choosers instead of the scripted ones; the rest is the
-// body of an async function run in the page once it has loaded. A thrown error fails it.
+// body of an async function run in the page once it has loaded. A thrown error fails it; a value
+// it returns (the benchmarks' timings) is printed as one line "result: <JSON>".
 
 #include <cairo.h>
 
@@ -95,6 +96,10 @@ class ScenarioRun {
         g_autoptr(JSCValue) value = webkit_web_view_call_async_javascript_function_finish(
             WEBKIT_WEB_VIEW(view), result, &error);
         if (error) run->failure_ = error->message;
+        if (value && !jsc_value_is_undefined(value)) {
+            g_autofree char* json = jsc_value_to_json(value, 0);
+            std::cout << "result: " << (json ? json : "null") << std::endl;
+        }
         const char* title = gtk_window_get_title(run->host_->window());
         if (run->failure_.empty() && std::string_view(title ? title : "") != "FK Mod Tool") {
             run->failure_ = std::string("window title changed to ") + (title ? title : "(none)");
