@@ -7,7 +7,16 @@
 	// Maps become plain objects; fields holding undefined vanish as JSON.stringify drops them.
 	const asPlain = (_key, value) => (value instanceof Map ? Object.fromEntries(value) : value);
 
-	const post = (request) => channel.postMessage(JSON.stringify(request, asPlain));
+	// Whether a Map sits anywhere among the request's objects; lists of plain values (a file's
+	// bytes) are not searched, so that the replacer runs only when it has work to do.
+	const holdsMap = (value) =>
+		value instanceof Map ||
+		(typeof value === 'object' &&
+			value !== null &&
+			Object.values(value).some((field) => typeof field === 'object' && field !== null && holdsMap(field)));
+
+	const post = (request) =>
+		channel.postMessage(JSON.stringify(request, holdsMap(request) ? asPlain : undefined));
 	Object.defineProperty(window, '__HOST_IPC__', { value: post, enumerable: false });
 
 	const EXTERNAL = /^(https?:\/\/|mailto:|tel:)/;

@@ -53,7 +53,10 @@ export function readFileText(path: string): Promise<string> {
 }
 
 export function writeFileBytes(path: string, contents: Uint8Array): Promise<null> {
-	return request('writeFileBytes', { path, contents: Array.from(contents) });
+	// The bytes travel as a list of numbers; a plain loop builds it far faster than Array.from.
+	const bytes = new Array<number>(contents.length);
+	for (let i = 0; i < contents.length; i++) bytes[i] = contents[i];
+	return request('writeFileBytes', { path, contents: bytes });
 }
 
 export function appVersion(): Promise<string> {
