@@ -21,6 +21,8 @@ await addStyle(`
 		background: var(--color-fk-secondary); display: grid; grid-template-columns: 1fr 1fr; gap: 4px 32px; }
 	.sampler section { display: flex; flex-direction: column; gap: 8px; }
 	.sampler .row { gap: 8px; align-items: center; flex-wrap: wrap; }
+	.sampler .show::before { content: attr(data-tooltip); }
+	.sampler .show::after { content: ''; }
 	.sampler .show::before, .sampler .show::after { opacity: 1; }
 	.sampler .scroll { height: 60px; width: 220px; overflow: scroll; background: #fff8; }
 `);
