@@ -20,7 +20,8 @@ export default {
 		// puts the output (and the generated files) into its own build folder.
 		adapter: adapter({ pages: OUTPUT, assets: OUTPUT, fallback: 'index.html', strict: true }),
 		outDir: process.env.FK_UI_KIT_DIR ?? '.svelte-kit',
-		output: { bundleStrategy: 'split' },
+		// One script module and one style sheet: the start page waits on a single request wave.
+		output: { bundleStrategy: 'single' },
 		// Only the application's own files may run, style, draw or be fetched; no frames, no
 		// plugins. The start page's boot script is allowed by its hash.
 		csp: {
