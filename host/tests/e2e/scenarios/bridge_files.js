@@ -28,3 +28,8 @@ await e2eHost('writeFile', { path: unchosen, text: 'secret' });
 const refused = await hostFailure('readFileText', { path: unchosen, options: {} });
 assert(refused === `path not allowed on the configured scope: ${unchosen}`, refused);
 assert((await hostCall('appVersion')) === '1.0.0', 'version');
+
+// Maps in a request travel as plain objects.
+await e2eHost('queueOpen', [file]);
+const fromMap = await hostCall('pickOpenFile', { options: new Map([['filters', [filter]], ['multiple', false]]) });
+assert(fromMap === file, `options given as a Map decode, got ${fromMap}`);
