@@ -7,13 +7,16 @@
 	// Maps become plain objects; fields holding undefined vanish as JSON.stringify drops them.
 	const asPlain = (_key, value) => (value instanceof Map ? Object.fromEntries(value) : value);
 
-	// Whether a Map sits anywhere among the request's objects; lists of plain values (a file's
-	// bytes) are not searched, so that the replacer runs only when it has work to do.
-	const holdsMap = (value) =>
-		value instanceof Map ||
-		(typeof value === 'object' &&
-			value !== null &&
-			Object.values(value).some((field) => typeof field === 'object' && field !== null && holdsMap(field)));
+	// Whether a Map sits anywhere in the request, so that the replacer (a call per value, slow
+	// for a file's bytes) runs only when it has work to do.
+	const holdsMap = (value) => {
+		if (value instanceof Map) return true;
+		if (typeof value !== 'object' || value === null) return false;
+		for (const field of Array.isArray(value) ? value : Object.values(value)) {
+			if (typeof field === 'object' && field !== null && holdsMap(field)) return true;
+		}
+		return false;
+	};
 
 	const post = (request) =>
 		channel.postMessage(JSON.stringify(request, holdsMap(request) ? asPlain : undefined));
