@@ -53,7 +53,14 @@
 	const painted = () =>
 		new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
 
-	Object.assign(window, { sleep, $, $$, assert, waitFor, click, typeInto, painted, consoleLines });
+	// Waits until the pictures have loaded and decoded; fails for a broken one.
+	async function decoded(images, what) {
+		await Promise.all(images.map((image) => image.decode())).catch(() => {
+			throw new Error(`${what} do not load`);
+		});
+	}
+
+	Object.assign(window, { decoded, sleep, $, $$, assert, waitFor, click, typeInto, painted, consoleLines });
 })();
 
 // The test side: files in the scenario's temporary folder, queued dialog answers, xdotool.

@@ -18,7 +18,7 @@ const box = $$('.package-form label').find((label) => label.textContent.trim() =
 assert(box.checked, 'Researched ticked');
 // 286.89px, as near as the layout's 1/64 px units come.
 assert(Math.abs(box.closest('.column').getBoundingClientRect().width - 286.89) < 0.02, 'fixed-width column');
-assert($('.package-picture').naturalWidth > 0, 'the package picture loads');
+await decoded([$('.package-picture')], 'the package picture');
 assert(form.textContent.includes('0.5 GHz 500 MHz'), 'clock text');
 assert($$('.package-form select').map((select) => select.selectedOptions[0]?.textContent).join() === 'DIP,DIP18,Dual-core',
 	'selected options');

@@ -32,7 +32,7 @@ const nova = boxOf('300 pin Nova');
 assert(nova.style.left === '3645px' && nova.style.top === '330px', `Nova placed at ${nova.style.left} ${nova.style.top}`);
 assert(nova.querySelector('img').getAttribute('src') === '/package/PGAGold.png', 'Nova shows its own picture');
 assert(boxOf('64 pin Stack').querySelector('img').getAttribute('src') === '/package/LGA.png', 'Stack gets a chosen picture');
-assert(own.every((box) => box.querySelector('img').naturalWidth > 0), 'the mod pictures load');
+await decoded(own.map((box) => box.querySelector('img')), 'the mod pictures');
 assert(boxOf('210MHz max clock speed').innerText.replace(/\s+/g, ' ').trim() === '210 MHz', 'a clock label in two lines');
 assert(boxOf('14 pin DIP').classList.contains('tooltip-bottom'), 'top-row tooltips open below');
 
