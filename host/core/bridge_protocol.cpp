@@ -197,7 +197,8 @@ std::variant<Request, Unanswerable> decodeRequest(std::string_view jsonText) {
     json request;
     try {
         request = json::parse(jsonText);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+        // Also a number too large for a double, which the parser reports as out of range.
         return Unanswerable{std::string("cannot answer a request that is not JSON: ") +
                             error.what()};
     }

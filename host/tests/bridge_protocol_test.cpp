@@ -123,6 +123,9 @@ TEST(DecodeRequest, CannotAnswerWithoutJsonCommandOrIds) {
              R"({"cmd":"appVersion","callback":1.5,"error":2})",
              R"({"cmd":"appVersion","callback":"1","error":2})",
              R"({"cmd":"appVersion","callback":1,"error":4294967296})",
+             // Found by the fuzzer: a number beyond a double's range.
+             R"(222e222222222"222222222222221)",
+             R"({"cmd":"appVersion","callback":1e999,"error":2})",
          }) {
         const auto outcome = decodeRequest(text);
         ASSERT_TRUE(std::holds_alternative<Unanswerable>(outcome)) << text;
