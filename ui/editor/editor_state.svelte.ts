@@ -3,11 +3,12 @@
 // It lives as long as the screen; the mod itself is shared through the store and changed in place.
 import { tick } from 'svelte';
 import { fromStore } from 'svelte/store';
+import { failureText } from '../frame/host';
 import type { ModStore } from '../frame/store';
 import { NEW_PACKAGE_DEFAULTS, findResearchByName, type Mod, type ModMeta, type PackageEntry } from '../model';
 import type { EditContext } from './edit_context';
 import { copyPackages, removePackage, restorePackage, type RemovedPackage } from './package_removal';
-import { failureText, saveModFile } from './save_mod_file';
+import { saveModFile } from './save_mod_file';
 import { sortRows, type ColumnKey, type SortKey } from './table_sort';
 
 export type ViewState = 'none' | 'editPackage' | 'editMeta' | 'preview';

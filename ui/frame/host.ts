@@ -6,6 +6,15 @@ export interface FileFilter {
 	extensions: string[];
 }
 
+/** The one kind of file both dialogs offer. */
+export const MOD_FILE_FILTER: FileFilter = { name: 'Mod file', extensions: ['fkmod'] };
+
+/** What to show for a failed request: the host's error text, or the message of an error
+ *  raised in the interface on the way. */
+export function failureText(failure: unknown): string {
+	return failure instanceof Error ? failure.message : String(failure);
+}
+
 interface PageWithHost {
 	__HOST_IPC__(request: Record<string, unknown>): void;
 }

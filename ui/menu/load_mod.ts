@@ -1,8 +1,6 @@
 // The main menu's load flow: the user picks a mod file, the host reads it, the reader parses it.
-import { pickOpenFile, readFileText, type FileFilter } from '../frame/host';
+import { failureText, MOD_FILE_FILTER, pickOpenFile, readFileText } from '../frame/host';
 import { readModFile, type Mod } from '../model';
-
-export const MOD_FILE_FILTER: FileFilter = { name: 'Mod file', extensions: ['fkmod'] };
 
 export const EMPTY_FILE_MESSAGE = 'Given file is empty.';
 export const INVALID_FILE_MESSAGE = 'Given mod file is empty or invalid.';
@@ -24,6 +22,6 @@ export async function loadModFile(): Promise<LoadResult> {
 		if (!mod) return { kind: 'failed', message: INVALID_FILE_MESSAGE };
 		return { kind: 'loaded', mod };
 	} catch (failure) {
-		return { kind: 'failed', message: failure instanceof Error ? failure.message : String(failure) };
+		return { kind: 'failed', message: failureText(failure) };
 	}
 }
