@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/content_type.hpp"
+#include "core/log_text.hpp"
 #include "core/utf8.hpp"
 
 namespace fk {
@@ -80,7 +81,8 @@ std::optional<AssetResponse> AssetStore::answer(std::string_view uri, std::strin
     const std::string path = requestPath(uri, origin);
     std::optional<std::vector<std::uint8_t>> body = read(asKey(path));
     if (!body) {
-        log << "Asset `" << path << "` not found; fallback to " << path << ".html" << std::endl;
+        const std::string shown = escapeControlCharacters(path);
+        log << "Asset `" << shown << "` not found; fallback to " << shown << ".html" << std::endl;
         body = read(asKey(path + ".html"));
     }
     if (!body) body = read(asKey(path + "/index.html"));

@@ -69,6 +69,14 @@ TEST(AssetStore, WritesTheFallbackLineOnlyBeforeTheHtmlLookup) {
     EXPECT_EQ(log.str(), "Asset `nothing` not found; fallback to nothing.html\n");
 }
 
+TEST(AssetStore, FallbackLineShowsDecodedControlCharactersEscaped) {
+    std::ostringstream log;
+    builtInAssets().answer(kOrigin + "/a%0AAsset%20`x`%1B[2J%C2%9B", kOrigin, log);
+    EXPECT_EQ(log.str(),
+              "Asset `a\\nAsset `x`\\x1b[2J\\u009b` not found; fallback to "
+              "a\\nAsset `x`\\x1b[2J\\u009b.html\n");
+}
+
 TEST(AssetStore, ServesScriptsAndStyleSheetsByExtension) {
     for (const AssetEntry& entry : builtInAssets().entries()) {
         const std::string_view key = entry.key;
