@@ -39,3 +39,7 @@ add_test(NAME startup_without_display
 add_test(NAME window_lifecycle
   COMMAND xvfb-run -a ${PROJECT_SOURCE_DIR}/host/tests/window/window_lifecycle.sh $<TARGET_FILE:fk-mod-tool>)
 set_tests_properties(window_lifecycle PROPERTIES TIMEOUT 60)
+
+# The build step that embeds the interface refuses a file it cannot read.
+add_test(NAME embed_unreadable_file
+  COMMAND ${PROJECT_SOURCE_DIR}/host/tests/tools/embed_unreadable_file.sh $<TARGET_FILE:embed_assets>)

@@ -6,13 +6,16 @@
 #include <brotli/encode.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -24,9 +27,22 @@ struct File {
     std::vector<std::uint8_t> compressed;
 };
 
+// The whole file; a file that cannot be read stops the build rather than ship as empty.
 std::vector<std::uint8_t> readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"),
+                                                            &std::fclose);
+    if (!file) {
+        throw std::system_error(errno, std::generic_category(), "cannot read " + path.string());
+    }
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[65536];
+    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get())) {
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    if (std::ferror(file.get())) {
+        throw std::system_error(errno, std::generic_category(), "cannot read " + path.string());
+    }
+    return bytes;
 }
 
 std::vector<std::uint8_t> compress(const std::vector<std::uint8_t>& raw) {
