@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/byte_list.hpp"
 #include "core/file_access.hpp"
 
 namespace fk {
@@ -106,8 +107,18 @@ void acceptFileOptions(const json& request) {
     if (const json* options = optionalMember(request, "options")) asObject(*options, "options");
 }
 
-Result<std::string> decodePath(const json& request) {
+// The system calls and an opener's arguments would end the text at its first NUL, so a path
+// holding one could name another file than the one checked.
+std::string pathWithoutNul(const json& request) {
     std::string path = asString(requiredMember(request, "", "path"), "path");
+    if (path.find('\0') != std::string::npos) {
+        throw BadArgument{"`path` must not contain a NUL character"};
+    }
+    return path;
+}
+
+Result<std::string> decodePath(const json& request) {
+    std::string path = pathWithoutNul(request);
     if (Status refused = refuseParentTraversal(path); !refused) return Error{refused.error()};
     return path;
 }
@@ -140,7 +151,7 @@ Result<Operation> decodeWriteFileBytes(const json& request) {
 Result<Operation> decodeAppVersion(const json&) { return AppVersion{}; }
 
 Result<Operation> decodeOpenExternal(const json& request) {
-    return OpenExternal{asString(requiredMember(request, "", "path"), "path")};
+    return OpenExternal{pathWithoutNul(request)};
 }
 
 using Decoder = Result<Operation> (*)(const json&);
@@ -194,13 +205,19 @@ std::string scriptValue(const json& value) {
 }  // namespace
 
 std::variant<Request, Unanswerable> decodeRequest(std::string_view jsonText) {
-    json request;
-    try {
-        request = json::parse(jsonText);
-    } catch (const json::exception& error) {
-        // Also a number too large for a double, which the parser reports as out of range.
-        return Unanswerable{std::string("cannot answer a request that is not JSON: ") +
-                            error.what()};
+    std::optional<SplitRequest> split = splitByteList(jsonText);
+    json request =
+        split ? json::parse(split->rest, nullptr, false) : json(json::value_t::discarded);
+    // Anything the fast reading cannot vouch for is parsed whole, for the usual refusals.
+    if (request.is_discarded()) {
+        split.reset();
+        try {
+            request = json::parse(jsonText);
+        } catch (const json::exception& error) {
+            // Also a number too large for a double, which the parser reports as out of range.
+            return Unanswerable{std::string("cannot answer a request that is not JSON: ") +
+                                error.what()};
+        }
     }
     if (!request.is_object()) return Unanswerable{"cannot answer a request that is not an object"};
     const auto cmd = request.find("cmd");
@@ -213,7 +230,14 @@ std::variant<Request, Unanswerable> decodeRequest(std::string_view jsonText) {
         return Unanswerable{
             "cannot answer a request without unsigned 32-bit `callback` and `error` ids"};
     }
-    return Request{{*success, *failure}, decodeOperation(cmd->get<std::string>(), request)};
+    Result<Operation> operation = decodeOperation(cmd->get<std::string>(), request);
+    if (split && operation) {
+        // The document holds an empty list where the bytes were.
+        if (auto* write = std::get_if<WriteFileBytes>(&operation.value())) {
+            write->contents = std::move(split->bytes);
+        }
+    }
+    return Request{{*success, *failure}, std::move(operation)};
 }
 
 std::string answerScript(CallbackIds callbacks, const Answer& answer) {

@@ -47,7 +47,7 @@ struct CallbackIds {
 
 struct Request {
     CallbackIds callbacks;
-    Result<Operation> operation;  // arguments that do not decode are answered as a failure
+    Result<Operation> operation;           // arguments that do not decode are answered as a failure
 };
 
 // A message without a way to answer it (not JSON, or no usable cmd, callback or error); its
@@ -56,8 +56,9 @@ struct Unanswerable {
     std::string message;
 };
 
-// Decodes one message of the page's script channel. Paths with a ".." component are refused
-// here, before anything touches the disk.
+// Decodes one message of the page's script channel. Paths with a ".." component or a NUL are
+// refused here, before anything touches the disk. A write request's byte list is read on a fast
+// path; the rest of the request goes through the JSON parser.
 std::variant<Request, Unanswerable> decodeRequest(std::string_view jsonText);
 
 // A success value, or the failure's text.

@@ -35,6 +35,7 @@ class [[nodiscard]] Result {
 
     // Only when ok().
     const T& value() const& { return std::get<0>(state_); }
+    T& value() & { return std::get<0>(state_); }
     T&& value() && { return std::get<0>(std::move(state_)); }
 
     // Only when !ok().

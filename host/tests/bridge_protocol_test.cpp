@@ -97,6 +97,12 @@ TEST(DecodeRequest, AnswersMalformedArgumentsWithTheProblem) {
          "invalid arguments for command `pickOpenFile`: missing field `options.filters[0].name`"},
         {R"("cmd":"openExternal","path":null)",
          "invalid arguments for command `openExternal`: missing field `path`"},
+        {"\"cmd\":\"readFileText\",\"path\":\"/a.fkmod\\u0000/b\"",
+         "invalid arguments for command `readFileText`: `path` must not contain a NUL character"},
+        {"\"cmd\":\"writeFileBytes\",\"path\":\"/a\\u0000\",\"contents\":[1]",
+         "invalid arguments for command `writeFileBytes`: `path` must not contain a NUL character"},
+        {"\"cmd\":\"openExternal\",\"path\":\"https://a.b/\\u0000x\"",
+         "invalid arguments for command `openExternal`: `path` must not contain a NUL character"},
     };
     for (const auto& [fields, problem] : cases) {
         const std::string text = R"({"callback":4294967295,"error":0,)" + std::string(fields) + "}";
@@ -106,6 +112,70 @@ TEST(DecodeRequest, AnswersMalformedArgumentsWithTheProblem) {
         EXPECT_EQ(request.callbacks.failure, 0u);
         ASSERT_FALSE(request.operation);
         EXPECT_EQ(request.operation.error(), problem);
+    }
+}
+
+// The byte list of a write request is read apart from the rest of the request; whatever the
+// request looks like, the outcome is the one of a plain JSON reading.
+TEST(DecodeRequest, ReadsTheByteListOfAWriteAsTheJsonReadingWould) {
+    const std::string write = R"("cmd":"writeFileBytes","callback":1,"error":2,"path":"/m")";
+    const std::pair<std::string, std::string> cases[] = {
+        {"{" + write + R"(,"contents":[0,9,10,99,100,199,200,255]})", "0,9,10,99,100,199,200,255"},
+        {R"({"contents":[65,66],)" + write + "}", "65,66"},
+        {"{" + write + R"(,"contents" : [ 65 ,66	,
+            67 ] } )",
+         "65,66,67"},
+        {"{" + write + R"(,"contents":[]})", ""},
+        // Only the top-level member counts, not one inside another value or a text.
+        {"{" + write + R"(,"options":{"contents":[1]},"contents":[2],"x":"\"contents\":[3]"})",
+         "2"},
+        {"{" + write + R"(,"x":[{"contents":[1]}],"contents":[2,3]})", "2,3"},
+        // A repeated member: the last one holds, also when its name is escaped.
+        {"{" + write + R"(,"contents":[1],"contents":[2]})", "2"},
+        {"{" + write + R"(,"contents":[1],"contents":[2,4]})", "2,4"},
+        {"{" + write + R"(,"contents":[1,256]})",
+         "`contents[1]` must be an integer from 0 to 255, not 256"},
+        {"{" + write + R"(,"contents":[1,1000]})",
+         "`contents[1]` must be an integer from 0 to 255, not 1000"},
+        {"{" + write + R"(,"contents":[-0]})",
+         "`contents[0]` must be an integer from 0 to 255, not 0"},
+        {"{" + write + R"(,"contents":[1e2]})",
+         "`contents[0]` must be an integer from 0 to 255, not 100.0"},
+        {"{" + write + R"(,"contents":[2,[3]]})",
+         "`contents[1]` must be an integer from 0 to 255, not array"},
+        {"{" + write + R"(,"contents":[null]})",
+         "`contents[0]` must be an integer from 0 to 255, not null"},
+        {"{" + write + R"(,"contents":{"0":1}})", "`contents` must be a list, not object"},
+        // Not JSON at all.
+        {"{" + write + R"(,"contents":[01]})", "not JSON"},
+        {"{" + write + R"(,"contents":[1,]})", "not JSON"},
+        {"{" + write + R"(,"contents":[1 2]})", "not JSON"},
+        {"{" + write + R"(,"contents":[1]} x)", "not JSON"},
+        {"{" + write + R"(,"contents":[1],"x":tru})", "not JSON"},
+        {"{" + write + R"(,"contents":[1],})", "not JSON"},
+        {"{" + write + R"(,"contents":[1])", "not JSON"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        const auto outcome = decodeRequest(text);
+        if (const auto* unanswerable = std::get_if<Unanswerable>(&outcome)) {
+            EXPECT_EQ(expected, "not JSON") << unanswerable->message;
+            EXPECT_TRUE(
+                unanswerable->message.starts_with("cannot answer a request that is not "
+                                                  "JSON: [json.exception.parse_error"));
+            continue;
+        }
+        const Request& request = std::get<Request>(outcome);
+        if (!request.operation) {
+            EXPECT_EQ(request.operation.error(),
+                      "invalid arguments for command `writeFileBytes`: " + expected);
+            continue;
+        }
+        std::string bytes;
+        for (const char byte : std::get<WriteFileBytes>(request.operation.value()).contents) {
+            bytes += (bytes.empty() ? "" : ",") + std::to_string(static_cast<unsigned char>(byte));
+        }
+        EXPECT_EQ(bytes, expected);
     }
 }
 
