@@ -64,7 +64,7 @@ struct Runner {
     Answer operator()(const AppVersion&) const { return json(services.version); }
 
     Answer operator()(const OpenExternal& request) const {
-        return fromStatus(openLink(services.linkPattern, request.url));
+        return fromStatus(openLink(services.linkPattern, request.url, services.startProgram));
     }
 };
 

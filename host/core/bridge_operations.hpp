@@ -6,6 +6,7 @@
 #include "core/bridge_protocol.hpp"
 #include "core/file_access.hpp"
 #include "core/file_dialogs.hpp"
+#include "core/link_opener.hpp"
 
 namespace fk {
 
@@ -14,11 +15,12 @@ struct BridgeServices {
     FileAccessList& fileAccess;
     FileDialogs& dialogs;
     const std::regex& linkPattern;
+    const StartProgram& startProgram;  // starts a link's opener without waiting for it
     std::string_view version;
 };
 
-// Runs a decoded request to its answer. Blocks (dialogs, disk, opener programs): call it on a
-// worker thread, never on the thread that runs the dialogs.
+// Runs a decoded request to its answer. Blocks (dialogs, disk): call it on a worker thread,
+// never on the thread that runs the dialogs.
 Answer runRequest(const Request& request, const BridgeServices& services);
 
 }  // namespace fk

@@ -184,6 +184,11 @@ std::optional<std::uint32_t> callbackId(const json& request, const char* key) {
     return static_cast<std::uint32_t>(id);
 }
 
+// A link's hand-off to the desktop's browser carries no ids: nothing waits for its answer.
+bool isHandOff(const json& request, std::string_view cmd) {
+    return cmd == "openExternal" && !request.contains("callback") && !request.contains("error");
+}
+
 // JSON text as a script expression. U+2028 and U+2029 may stand in JSON strings but end a
 // string literal in older script engines; text that is not UTF-8 cannot reach the page as is.
 std::string scriptValue(const json& value) {
@@ -224,20 +229,25 @@ std::variant<Request, Unanswerable> decodeRequest(std::string_view jsonText) {
     if (cmd == request.end() || !cmd->is_string()) {
         return Unanswerable{"cannot answer a request without a `cmd` string"};
     }
-    const std::optional<std::uint32_t> success = callbackId(request, "callback");
-    const std::optional<std::uint32_t> failure = callbackId(request, "error");
-    if (!success || !failure) {
-        return Unanswerable{
-            "cannot answer a request without unsigned 32-bit `callback` and `error` ids"};
+    const std::string& name = cmd->get_ref<const std::string&>();
+    std::optional<CallbackIds> callbacks;
+    if (!isHandOff(request, name)) {
+        const std::optional<std::uint32_t> success = callbackId(request, "callback");
+        const std::optional<std::uint32_t> failure = callbackId(request, "error");
+        if (!success || !failure) {
+            return Unanswerable{
+                "cannot answer a request without unsigned 32-bit `callback` and `error` ids"};
+        }
+        callbacks = CallbackIds{*success, *failure};
     }
-    Result<Operation> operation = decodeOperation(cmd->get<std::string>(), request);
+    Result<Operation> operation = decodeOperation(name, request);
     if (split && operation) {
         // The document holds an empty list where the bytes were.
         if (auto* write = std::get_if<WriteFileBytes>(&operation.value())) {
             write->contents = std::move(split->bytes);
         }
     }
-    return Request{{*success, *failure}, std::move(operation)};
+    return Request{callbacks, std::move(operation)};
 }
 
 std::string answerScript(CallbackIds callbacks, const Answer& answer) {

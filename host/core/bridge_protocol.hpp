@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -46,7 +47,7 @@ struct CallbackIds {
 };
 
 struct Request {
-    CallbackIds callbacks;
+    std::optional<CallbackIds> callbacks;  // none for a link's hand-off, which is not answered
     Result<Operation> operation;           // arguments that do not decode are answered as a failure
 };
 

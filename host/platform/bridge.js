@@ -34,8 +34,8 @@
 			const link = event.target instanceof Element ? event.target.closest('a') : null;
 			if (!link || !EXTERNAL.test(link.href) || !opensNewWindow(link)) return;
 			event.preventDefault();
-			// Fire and forget: the answer is never awaited.
-			post({ cmd: 'openExternal', callback: 0, error: 0, path: link.href });
+			// A hand-off without ids: the host sends no answer for it.
+			post({ cmd: 'openExternal', path: link.href });
 		});
 	};
 

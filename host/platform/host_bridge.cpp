@@ -5,6 +5,7 @@
 
 #include "core/bridge_operations.hpp"
 #include "core/bridge_protocol.hpp"
+#include "platform/detached_program.hpp"
 #include "platform/workers.hpp"
 
 extern const char kBridgeScript[];
@@ -48,6 +49,7 @@ struct HostBridge::State {
     FileAccessList fileAccess;
     std::unique_ptr<FileDialogs> dialogs;
     std::regex linkPattern;
+    const StartProgram startProgram = startDetached;
     std::string version;
     GWeakRef view{};
 };
@@ -100,8 +102,13 @@ void HostBridge::receive(const std::string& text) {
     }
     workers_.submit([state = state_, request = std::get<Request>(std::move(decoded))] {
         const BridgeServices services{state->fileAccess, *state->dialogs, state->linkPattern,
-                                      state->version};
-        State::runInPage(state, answerScript(request.callbacks, answer(request, services)));
+                                      state->startProgram, state->version};
+        const Answer result = answer(request, services);
+        if (request.callbacks) {
+            State::runInPage(state, answerScript(*request.callbacks, result));
+        } else if (!result) {
+            State::runInPage(state, consoleErrorScript(result.error()));
+        }
     });
 }
 

@@ -70,7 +70,8 @@ class BridgeOperationsTest : public ::testing::Test {
     FileAccessList fileAccess;
     ScriptedDialogs dialogs;
     const std::regex noLinks{"$^"};
-    const BridgeServices services{fileAccess, dialogs, noLinks, "1.0.0"};
+    const StartProgram startNothing = [](const std::vector<std::string>&) { return false; };
+    const BridgeServices services{fileAccess, dialogs, noLinks, startNothing, "1.0.0"};
 };
 
 TEST_F(BridgeOperationsTest, LoadAndSaveGoOnlyThroughChosenFiles) {

@@ -8,7 +8,7 @@ namespace {
 Request decoded(std::variant<Request, Unanswerable> outcome) {
     if (const auto* unanswerable = std::get_if<Unanswerable>(&outcome)) {
         ADD_FAILURE() << unanswerable->message;
-        return {{0, 0}, Error{"unanswerable"}};
+        return {std::nullopt, Error{"unanswerable"}};
     }
     return std::get<Request>(std::move(outcome));
 }
@@ -43,8 +43,9 @@ TEST(DecodeRequest, DecodesEveryOperationAndItsArguments) {
     for (const auto& [text, operation] : cases) {
         SCOPED_TRACE(text);
         const Request request = decoded(decodeRequest(text));
-        EXPECT_EQ(request.callbacks.success, 1u);
-        EXPECT_EQ(request.callbacks.failure, 2u);
+        ASSERT_TRUE(request.callbacks);
+        EXPECT_EQ(request.callbacks->success, 1u);
+        EXPECT_EQ(request.callbacks->failure, 2u);
         ASSERT_TRUE(request.operation) << request.operation.error();
         EXPECT_TRUE(request.operation.value() == operation);
     }
@@ -108,8 +109,9 @@ TEST(DecodeRequest, AnswersMalformedArgumentsWithTheProblem) {
         const std::string text = R"({"callback":4294967295,"error":0,)" + std::string(fields) + "}";
         SCOPED_TRACE(text);
         const Request request = decoded(decodeRequest(text));
-        EXPECT_EQ(request.callbacks.success, 4294967295u);
-        EXPECT_EQ(request.callbacks.failure, 0u);
+        ASSERT_TRUE(request.callbacks);
+        EXPECT_EQ(request.callbacks->success, 4294967295u);
+        EXPECT_EQ(request.callbacks->failure, 0u);
         ASSERT_FALSE(request.operation);
         EXPECT_EQ(request.operation.error(), problem);
     }
@@ -176,6 +178,19 @@ TEST(DecodeRequest, ReadsTheByteListOfAWriteAsTheJsonReadingWould) {
             bytes += (bytes.empty() ? "" : ",") + std::to_string(static_cast<unsigned char>(byte));
         }
         EXPECT_EQ(bytes, expected);
+    }
+}
+
+TEST(DecodeRequest, TakesALinkHandOffWithoutIdsAsNeedingNoAnswer) {
+    const Request handOff =
+        decoded(decodeRequest(R"({"cmd":"openExternal","path":"https://example.com"})"));
+    EXPECT_FALSE(handOff.callbacks);
+    ASSERT_TRUE(handOff.operation);
+    EXPECT_TRUE(handOff.operation.value() == Operation(OpenExternal{"https://example.com"}));
+    // Every other request still needs both ids.
+    for (const char* text : {R"({"cmd":"appVersion"})", R"({"cmd":"openExternal","callback":1})",
+                             R"({"cmd":"openExternal","callback":null,"error":null})"}) {
+        EXPECT_TRUE(std::holds_alternative<Unanswerable>(decodeRequest(text))) << text;
     }
 }
 

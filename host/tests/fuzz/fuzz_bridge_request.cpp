@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const fk::Answer answer = request->operation
                                       ? fk::Answer(nlohmann::json(std::string(text)))
                                       : fk::Answer(fk::Error{request->operation.error()});
-        (void)fk::answerScript(request->callbacks, answer);
+        if (request->callbacks) (void)fk::answerScript(*request->callbacks, answer);
     } else {
         (void)fk::consoleErrorScript(std::get<fk::Unanswerable>(decoded).message);
     }
