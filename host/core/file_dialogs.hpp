@@ -37,6 +37,10 @@ class FileDialogs {
 
     // The path chosen or typed, exactly as given: no extension is added.
     virtual std::optional<std::string> pickSave(const SaveDialogOptions& options) = 0;
+
+    // The window is gone: the dialog that is open and every one asked for, now or later, end
+    // as cancelled. Called on the thread that runs the dialogs.
+    virtual void close() {}
 };
 
 }  // namespace fk

@@ -1,13 +1,21 @@
 #include "platform/app_host.hpp"
 
 #include <iostream>
+#include <stdexcept>
 
+#include "platform/guarded.hpp"
 #include "platform/web_view_policy.hpp"
 
 namespace fk {
 namespace {
 
 GQuark assetErrorQuark() { return g_quark_from_static_string("fk-asset-error"); }
+
+void finishWithError(WebKitURISchemeRequest* request) {
+    g_autoptr(GError) error =
+        g_error_new_literal(assetErrorQuark(), 1, "Could not get requested file.");
+    webkit_uri_scheme_request_finish_error(request, error);
+}
 
 }  // namespace
 
@@ -24,26 +32,45 @@ int AppHost::run() {
     const std::string programName(context_.identity.identifier);
     g_set_prgname(programName.c_str());
     if (!gtk_init_check(nullptr, nullptr)) {
-        std::cerr << context_.identity.productName
-                  << ": cannot start: no display is available (is DISPLAY or WAYLAND_DISPLAY set?)"
-                  << std::endl;
-        return 1;
+        fail("no display is available (is DISPLAY or WAYLAND_DISPLAY set?)");
+        return exitStatus_;
     }
     // Start-up derived a capitalised X11 class from the program name; use the name as it is.
     gdk_set_program_class(programName.c_str());
     // No application identifier: every start is an independent instance.
     GObjectPtr<GtkApplication> application(gtk_application_new(nullptr, G_APPLICATION_NON_UNIQUE));
+    if (!application) {
+        fail("the toolkit's application cannot be created");
+        return exitStatus_;
+    }
     g_signal_connect(application.get(), "activate", G_CALLBACK(onActivate), this);
-    return g_application_run(G_APPLICATION(application.get()), 0, nullptr);
+    const int status = g_application_run(G_APPLICATION(application.get()), 0, nullptr);
+    return status != 0 ? status : exitStatus_;
+}
+
+void AppHost::fail(std::string_view message) {
+    std::cerr << context_.identity.productName << ": cannot start: " << message << std::endl;
+    exitStatus_ = 1;
 }
 
 void AppHost::onActivate(GtkApplication* application, gpointer self) {
-    static_cast<AppHost*>(self)->createWindow(application);
+    auto* host = static_cast<AppHost*>(self);
+    try {
+        host->createWindow(application);
+    } catch (const std::exception& failure) {
+        host->fail(failure.what());
+        if (host->window_) gtk_widget_destroy(GTK_WIDGET(host->window_));
+    } catch (...) {
+        host->fail("an unknown exception");
+        if (host->window_) gtk_widget_destroy(GTK_WIDGET(host->window_));
+    }
 }
 
 void AppHost::createWindow(GtkApplication* application) {
     const WindowSettings& settings = context_.window;
     window_ = GTK_WINDOW(gtk_application_window_new(application));
+    if (!window_) throw std::runtime_error("the window cannot be created");
+    g_signal_connect(window_, "destroy", G_CALLBACK(onWindowDestroyed), this);
     gtk_window_set_title(window_, std::string(settings.title).c_str());
     gtk_window_set_default_size(window_, settings.width, settings.height);
     GdkGeometry minimum{};
@@ -60,15 +87,27 @@ void AppHost::createWindow(GtkApplication* application) {
 
     registerScheme();
     userContent_.reset(webkit_user_content_manager_new());
-    webView_ = WEBKIT_WEB_VIEW(webkit_web_view_new_with_user_content_manager(userContent_.get()));
+    GtkWidget* view = webkit_web_view_new_with_user_content_manager(userContent_.get());
+    if (!view) throw std::runtime_error("the web view cannot be created");
+    webView_ = WEBKIT_WEB_VIEW(view);
     lockDown(webView_);
-    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(webView_));
+    gtk_container_add(GTK_CONTAINER(window_), view);
     bridge_.attach(webView_, userContent_.get());
 
     if (onReady_) onReady_(*this);
     load(startPath_);
     gtk_widget_show_all(GTK_WIDGET(window_));
     gtk_window_present(window_);
+}
+
+void AppHost::onWindowDestroyed(GtkWidget*, gpointer self) {
+    guarded("closing the window", [self] {
+        auto* host = static_cast<AppHost*>(self);
+        host->window_ = nullptr;
+        host->webView_ = nullptr;
+        // Nothing may run for a window that is gone: no dialog, no answer.
+        host->bridge_.close();
+    });
 }
 
 void AppHost::registerScheme() {
@@ -81,18 +120,22 @@ void AppHost::registerScheme() {
 }
 
 void AppHost::onSchemeRequest(WebKitURISchemeRequest* request, gpointer self) {
-    const HostContext& context = static_cast<AppHost*>(self)->context_;
-    std::optional<AssetResponse> response;
     try {
-        response = context.assets.answer(webkit_uri_scheme_request_get_uri(request), kAppOrigin,
-                                         std::cerr);
+        static_cast<AppHost*>(self)->answerAssetRequest(request);
     } catch (const std::exception& failure) {
-        std::cerr << "asset request failed: " << failure.what() << std::endl;
+        logFailure("an asset request", failure.what());
+        finishWithError(request);
+    } catch (...) {
+        logFailure("an asset request", "an unknown exception");
+        finishWithError(request);
     }
+}
+
+void AppHost::answerAssetRequest(WebKitURISchemeRequest* request) {
+    std::optional<AssetResponse> response =
+        context_.assets.answer(webkit_uri_scheme_request_get_uri(request), kAppOrigin, std::cerr);
     if (!response) {
-        g_autoptr(GError) error =
-            g_error_new_literal(assetErrorQuark(), 1, "Could not get requested file.");
-        webkit_uri_scheme_request_finish_error(request, error);
+        finishWithError(request);
         return;
     }
     // The stream owns the body from here on and frees it when WebKit is done with it.

@@ -29,7 +29,8 @@ class AppHost {
     AppHost& operator=(const AppHost&) = delete;
 
     // Runs the event loop until the window is closed; returns the process's exit status.
-    // Fails (non-zero, one message on standard error) when the toolkit cannot start.
+    // Fails (non-zero, one message on standard error) when the toolkit, the window or the web
+    // view cannot start.
     int run();
 
     // Loads an origin-relative path ("/" for the start page).
@@ -43,8 +44,11 @@ class AppHost {
   private:
     static void onActivate(GtkApplication* application, gpointer self);
     static void onSchemeRequest(WebKitURISchemeRequest* request, gpointer self);
+    static void onWindowDestroyed(GtkWidget*, gpointer self);
     void createWindow(GtkApplication* application);
     void registerScheme();
+    void answerAssetRequest(WebKitURISchemeRequest* request);
+    void fail(std::string_view message);
 
     const HostContext& context_;
     HostBridge bridge_;
@@ -53,6 +57,7 @@ class AppHost {
     GObjectPtr<WebKitUserContentManager> userContent_;
     GtkWindow* window_ = nullptr;       // owned by the application
     WebKitWebView* webView_ = nullptr;  // owned by the window
+    int exitStatus_ = 0;
 };
 
 }  // namespace fk

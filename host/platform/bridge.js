@@ -18,8 +18,39 @@
 		return false;
 	};
 
-	const post = (request) =>
-		channel.postMessage(JSON.stringify(request, holdsMap(request) ? asPlain : undefined));
+	// A longer request text goes in parts, each sent once the host has taken the one before:
+	// the host's main loop then handles one part between two frames, where the whole text of a
+	// large file's bytes at once would hold it up.
+	const PART_LENGTH = 1 << 20;
+	let lastUpload = 0;
+	const partTaken = new Map(); // upload number -> resolves once the host took its latest part
+	Object.defineProperty(window, '__HOST_IPC_TAKEN__', {
+		value: (upload) => partTaken.get(upload)?.(),
+		enumerable: false
+	});
+
+	const isHighSurrogate = (code) => code >= 0xd800 && code <= 0xdbff;
+
+	const sendInParts = async (text) => {
+		const upload = ++lastUpload;
+		for (let at = 0; at < text.length; ) {
+			let end = Math.min(at + PART_LENGTH, text.length);
+			// A character outside the BMP stays whole in one part.
+			if (end < text.length && isHighSurrogate(text.charCodeAt(end - 1))) end--;
+			const last = end === text.length;
+			const taken = last ? null : new Promise((resolve) => partTaken.set(upload, resolve));
+			channel.postMessage({ upload, part: text.slice(at, end), last });
+			await taken;
+			at = end;
+		}
+		partTaken.delete(upload);
+	};
+
+	const post = (request) => {
+		const text = JSON.stringify(request, holdsMap(request) ? asPlain : undefined);
+		if (text.length <= PART_LENGTH) channel.postMessage(text);
+		else sendInParts(text);
+	};
 	Object.defineProperty(window, '__HOST_IPC__', { value: post, enumerable: false });
 
 	const EXTERNAL = /^(https?:\/\/|mailto:|tel:)/;

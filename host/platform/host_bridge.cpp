@@ -1,11 +1,15 @@
 #include "platform/host_bridge.hpp"
 
-#include <iostream>
+#include <atomic>
+#include <stdexcept>
+#include <utility>
 #include <variant>
 
 #include "core/bridge_operations.hpp"
 #include "core/bridge_protocol.hpp"
 #include "platform/detached_program.hpp"
+#include "platform/gobject_ptr.hpp"
+#include "platform/guarded.hpp"
 #include "platform/workers.hpp"
 
 extern const char kBridgeScript[];
@@ -22,6 +26,15 @@ Answer answer(const Request& request, const BridgeServices& services) {
     } catch (const std::exception& failure) {
         return Error{std::string("the host could not complete the request: ") + failure.what()};
     }
+}
+
+void onScriptRun(GObject* view, GAsyncResult* result, gpointer) {
+    guarded("delivering an answer to the page", [&] {
+        g_autoptr(GError) error = nullptr;
+        g_autoptr(JSCValue) value =
+            webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error);
+        if (error) logFailure("a script in the page", error->message);
+    });
 }
 
 }  // namespace
@@ -41,9 +54,32 @@ struct HostBridge::State {
             auto* page = static_cast<WebKitWebView*>(g_weak_ref_get(&state->view));
             if (!page) return;
             webkit_web_view_evaluate_javascript(page, script.c_str(), -1, nullptr, nullptr, nullptr,
-                                                nullptr, nullptr);
+                                                onScriptRun, nullptr);
             g_object_unref(page);
         });
+    }
+
+    // On a worker: decodes the message, runs it and sends the answer back.
+    static void serve(const std::shared_ptr<State>& state, MessageText message) {
+        if (state->closed) return;
+        std::string text = joinParts(std::move(*message));
+        message.reset();
+        std::variant<Request, Unanswerable> decoded = decodeRequest(text);
+        // Let go of the text at once: it may be tens of megabytes.
+        std::string().swap(text);
+        if (auto* unanswerable = std::get_if<Unanswerable>(&decoded)) {
+            runInPage(state, consoleErrorScript(unanswerable->message));
+            return;
+        }
+        const Request& request = std::get<Request>(decoded);
+        const BridgeServices services{state->fileAccess, *state->dialogs, state->linkPattern,
+                                      state->startProgram, state->version};
+        const Answer result = answer(request, services);
+        if (request.callbacks) {
+            runInPage(state, answerScript(*request.callbacks, result));
+        } else if (!result) {
+            runInPage(state, consoleErrorScript(result.error()));
+        }
     }
 
     FileAccessList fileAccess;
@@ -52,6 +88,7 @@ struct HostBridge::State {
     const StartProgram startProgram = startDetached;
     std::string version;
     GWeakRef view{};
+    std::atomic<bool> closed = false;
 };
 
 HostBridge::HostBridge(const HostContext& context, std::unique_ptr<FileDialogs> dialogs)
@@ -68,21 +105,32 @@ void HostBridge::attach(WebKitWebView* view, WebKitUserContentManager* userConte
     webkit_user_script_unref(script);
     g_signal_connect(userContent, (std::string("script-message-received::") + kChannel).c_str(),
                      G_CALLBACK(onMessage), this);
-    webkit_user_content_manager_register_script_message_handler(userContent, kChannel);
+    g_signal_connect(view, "load-changed", G_CALLBACK(onLoadChanged), this);
+    if (!webkit_user_content_manager_register_script_message_handler(userContent, kChannel)) {
+        throw std::runtime_error("cannot open the page's channel to the host");
+    }
+}
+
+void HostBridge::close() {
+    state_->closed = true;
+    state_->dialogs->close();
 }
 
 void HostBridge::onMessage(WebKitUserContentManager*, WebKitJavascriptResult* message,
                            gpointer self) {
-    try {
-        JSCValue* value = webkit_javascript_result_get_js_value(message);
-        g_autofree char* text = jsc_value_is_string(value) ? jsc_value_to_string(value) : nullptr;
-        static_cast<HostBridge*>(self)->receive(text ? text : "");
-    } catch (const std::exception& failure) {
-        std::cerr << "bridge message failed: " << failure.what() << std::endl;
-    }
+    guarded("receiving a host request", [&] {
+        static_cast<HostBridge*>(self)->receive(webkit_javascript_result_get_js_value(message));
+    });
 }
 
-void HostBridge::receive(const std::string& text) {
+void HostBridge::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+    if (event == WEBKIT_LOAD_STARTED) static_cast<HostBridge*>(self)->parts_.clear();
+}
+
+// The main thread only checks where a message comes from and joins the parts of a long one:
+// decoding and running it, however large it is, happen on a worker.
+void HostBridge::receive(JSCValue* message) {
+    if (state_->closed) return;
     auto* page = static_cast<WebKitWebView*>(g_weak_ref_get(&state_->view));
     if (!page) return;
     const char* uri = webkit_web_view_get_uri(page);
@@ -94,21 +142,35 @@ void HostBridge::receive(const std::string& text) {
             consoleErrorScript("host request refused: the page is not the application's own"));
         return;
     }
-
-    std::variant<Request, Unanswerable> decoded = decodeRequest(text);
-    if (auto* unanswerable = std::get_if<Unanswerable>(&decoded)) {
-        State::runInPage(state_, consoleErrorScript(unanswerable->message));
+    if (jsc_value_is_object(message) && jsc_value_object_has_property(message, "upload")) {
+        receivePart(message);
         return;
     }
-    workers_.submit([state = state_, request = std::get<Request>(std::move(decoded))] {
-        const BridgeServices services{state->fileAccess, *state->dialogs, state->linkPattern,
-                                      state->startProgram, state->version};
-        const Answer result = answer(request, services);
-        if (request.callbacks) {
-            State::runInPage(state, answerScript(*request.callbacks, result));
-        } else if (!result) {
-            State::runInPage(state, consoleErrorScript(result.error()));
-        }
+    g_autofree char* text = jsc_value_is_string(message) ? jsc_value_to_string(message) : nullptr;
+    serveOnWorker(std::make_shared<std::vector<std::string>>(1, text ? text : ""));
+}
+
+// One part of a long request, {upload, part, last}: the page sends the next part once told
+// that this one was taken.
+void HostBridge::receivePart(JSCValue* message) {
+    const GObjectPtr<JSCValue> upload(jsc_value_object_get_property(message, "upload"));
+    const GObjectPtr<JSCValue> part(jsc_value_object_get_property(message, "part"));
+    const GObjectPtr<JSCValue> last(jsc_value_object_get_property(message, "last"));
+    const std::int32_t number = jsc_value_to_int32(upload.get());
+    g_autofree char* text =
+        jsc_value_is_string(part.get()) ? jsc_value_to_string(part.get()) : nullptr;
+    std::optional<std::vector<std::string>> whole =
+        parts_.add(number, text ? text : "", jsc_value_to_boolean(last.get()));
+    if (!whole) {
+        State::runInPage(state_, "window.__HOST_IPC_TAKEN__?.(" + std::to_string(number) + ");");
+        return;
+    }
+    serveOnWorker(std::make_shared<std::vector<std::string>>(std::move(*whole)));
+}
+
+void HostBridge::serveOnWorker(MessageText text) {
+    workers_.submit([state = state_, text = std::move(text)]() mutable {
+        State::serve(state, std::move(text));
     });
 }
 

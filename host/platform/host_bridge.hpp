@@ -6,6 +6,7 @@
 
 #include "core/file_dialogs.hpp"
 #include "core/host_context.hpp"
+#include "core/message_parts.hpp"
 #include "platform/workers.hpp"
 
 namespace fk {
@@ -19,16 +20,29 @@ class HostBridge {
     HostBridge(const HostBridge&) = delete;
     HostBridge& operator=(const HostBridge&) = delete;
 
-    // Installs the script and the channel; must happen before the first page loads.
+    // Installs the script and the channel; must happen before the first page loads. Throws
+    // when the channel cannot be opened.
     void attach(WebKitWebView* view, WebKitUserContentManager* userContent);
+
+    // The window is gone: requests not yet started are dropped, the file choosers are closed
+    // and no answer reaches a page any more.
+    void close();
 
   private:
     struct State;
+    // A request's JSON text in the parts it came in (one for most), shared only to travel to a
+    // worker uncopied.
+    using MessageText = std::shared_ptr<std::vector<std::string>>;
+
     static void onMessage(WebKitUserContentManager*, WebKitJavascriptResult* message,
                           gpointer self);
-    void receive(const std::string& text);
+    static void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self);
+    void receive(JSCValue* message);
+    void receivePart(JSCValue* message);
+    void serveOnWorker(MessageText text);
 
     std::shared_ptr<State> state_;  // shared with the requests in flight
+    MessageParts parts_;            // main thread only
     WorkerPool workers_;
 };
 

@@ -3,25 +3,39 @@
 #include <iostream>
 
 #include "core/host_context.hpp"
+#include "core/log_text.hpp"
+#include "platform/guarded.hpp"
 
 namespace fk {
 namespace {
 
-gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
-                        WebKitPolicyDecisionType type, gpointer) {
+bool decidePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
     if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
         // Links for a new window go to the desktop's browser through the host's opener.
         webkit_policy_decision_ignore(decision);
-        return TRUE;
+        return true;
     }
-    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return false;
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
         WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    if (uri && isApplicationUri(uri)) return FALSE;
-    std::cerr << "navigation refused: " << (uri ? uri : "(none)") << std::endl;
+    if (uri && isApplicationUri(uri)) return false;
+    std::cerr << "navigation refused: " << (uri ? escapeControlCharacters(uri) : "(none)")
+              << std::endl;
     webkit_policy_decision_ignore(decision);
-    return TRUE;
+    return true;
+}
+
+gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                        WebKitPolicyDecisionType type, gpointer) {
+    try {
+        return decidePolicy(decision, type);
+    } catch (const std::exception& failure) {
+        // Refused rather than let through unchecked.
+        logFailure("deciding on a navigation", failure.what());
+        webkit_policy_decision_ignore(decision);
+        return TRUE;
+    }
 }
 
 GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }

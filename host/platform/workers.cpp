@@ -1,20 +1,17 @@
 #include "platform/workers.hpp"
 
-#include <iostream>
 #include <stdexcept>
+#include <string>
+
+#include "platform/guarded.hpp"
 
 namespace fk {
 namespace {
 
 using Task = std::function<void()>;
 
-// Nothing may unwind into GLib.
-void runGuarded(const Task& task) {
-    try {
-        task();
-    } catch (const std::exception& failure) {
-        std::cerr << "background task failed: " << failure.what() << std::endl;
-    }
+void runTask(gpointer data) {
+    guarded("background task", [data] { (*static_cast<Task*>(data))(); });
 }
 
 void deleteTask(gpointer data) { delete static_cast<Task*>(data); }
@@ -25,7 +22,7 @@ WorkerPool::WorkerPool() {
     GError* error = nullptr;
     pool_ = g_thread_pool_new(
         [](gpointer data, gpointer) {
-            runGuarded(*static_cast<Task*>(data));
+            runTask(data);
             deleteTask(data);
         },
         nullptr, static_cast<gint>(g_get_num_processors()), FALSE, &error);
@@ -39,14 +36,18 @@ WorkerPool::WorkerPool() {
 WorkerPool::~WorkerPool() { g_thread_pool_free(pool_, TRUE, FALSE); }
 
 void WorkerPool::submit(Task task) {
-    g_thread_pool_push(pool_, new Task(std::move(task)), nullptr);
+    g_autoptr(GError) error = nullptr;
+    if (!g_thread_pool_push(pool_, new Task(std::move(task)), &error)) {
+        // The task stays queued for the worker threads that already run.
+        logFailure("starting another worker thread", error ? error->message : "unknown error");
+    }
 }
 
 void invokeOnMainThread(Task work) {
     g_main_context_invoke_full(
         nullptr, G_PRIORITY_HIGH,
         [](gpointer data) -> gboolean {
-            runGuarded(*static_cast<Task*>(data));
+            runTask(data);
             return G_SOURCE_REMOVE;
         },
         new Task(std::move(work)), deleteTask);

@@ -11,7 +11,7 @@ namespace fk {
 class WorkerPool {
   public:
     WorkerPool();
-    // Tasks still running are left to finish on their own: closing the window drops them.
+    // Drops the tasks not yet started; those running are left to finish on their own.
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;

@@ -48,6 +48,35 @@ void xdotool(const json& commands) {
     }).detach();
 }
 
+std::vector<GtkWindow*> shownWindows() {
+    std::vector<GtkWindow*> shown;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item; item = item->next) {
+        auto* window = static_cast<GtkWindow*>(item->data);
+        if (gtk_widget_get_visible(GTK_WIDGET(window))) shown.push_back(window);
+    }
+    g_list_free(windows);
+    return shown;
+}
+
+// The program's windows on screen, as [{title}], with {text, secondary} for message dialogs.
+json visibleWindows() {
+    json shown = json::array();
+    for (GtkWindow* window : shownWindows()) {
+        const char* title = gtk_window_get_title(window);
+        json described = {{"title", title ? title : ""}};
+        if (GTK_IS_MESSAGE_DIALOG(window)) {
+            g_autofree char* text = nullptr;
+            g_autofree char* secondary = nullptr;
+            g_object_get(window, "text", &text, "secondary-text", &secondary, nullptr);
+            described["text"] = text ? text : "";
+            described["secondary"] = secondary ? secondary : "";
+        }
+        shown.push_back(std::move(described));
+    }
+    return shown;
+}
+
 }  // namespace
 
 TestChannel::TestChannel(ScriptedDialogs* dialogs, fs::path tempDir)
@@ -126,6 +155,20 @@ json TestChannel::run(const std::string& op, const json& args) {
         webkit_user_content_manager_add_style_sheet(userContent_, sheet);
         webkit_user_style_sheet_unref(sheet);
         return nullptr;
+    }
+    if (op == "visibleWindows") return visibleWindows();
+    if (op == "answerDialog") {
+        // As a click on a button of the dialog on screen with that title.
+        const std::string title = args.at("title").get<std::string>();
+        for (GtkWindow* window : shownWindows()) {
+            const char* shown = gtk_window_get_title(window);
+            if (!GTK_IS_DIALOG(window) || title != (shown ? shown : "")) continue;
+            gtk_dialog_response(GTK_DIALOG(window), args.at("accept").get<bool>()
+                                                        ? GTK_RESPONSE_OK
+                                                        : GTK_RESPONSE_CANCEL);
+            return true;
+        }
+        return false;
     }
     if (op == "xdotool") {
         xdotool(args);

@@ -9,7 +9,7 @@ await e2eHost('writeFile', { path: existing, text: 'hello' });
 // final line break (Enter) are typed into it.
 const answerDialog = (title, path) =>
 	e2eHost('xdotool', [
-		['search', '--sync', '--name', `^${title}$`, 'windowfocus', '--sync', '%1', 'sleep', '0.5',
+		['search', '--sync', '--onlyvisible', '--name', `^${title}$`, 'windowfocus', '--sync', '%1', 'sleep', '0.5',
 			'key', 'slash', 'sleep', '0.5', 'type', '--delay', '15', path.slice(1)],
 		['sleep', '0.5', 'key', 'Return']
 	]);
@@ -27,3 +27,19 @@ const saved = await hostCall('pickSaveFile', { options: { filters: [filter], tit
 assert(saved === typed, `the save dialog returns the typed path, got ${saved}`);
 await hostCall('writeFileBytes', { path: saved, contents: [104, 105] });
 assert((await e2eHost('readFile', { path: typed })).text === 'hi', 'written');
+
+// Two dialogs asked for at once: the second chooser opens only once the first has closed, not
+// inside it.
+const shownTitles = async () => (await e2eHost('visibleWindows')).map((window) => window.title);
+const cancel = (title) => e2eHost('answerDialog', { title, accept: false });
+const first = hostCall('pickOpenFile', { options: { title: 'First' } });
+const second = hostCall('pickSaveFile', { options: { title: 'Second' } });
+await waitFor(async () => (await shownTitles()).includes('First'));
+await painted();
+assert(!(await shownTitles()).includes('Second'), 'the second chooser waits for the first');
+assert(await cancel('First'), 'the first chooser is cancelled');
+assert((await first) === null, 'the first request is answered');
+await waitFor(async () => (await shownTitles()).includes('Second'));
+assert(!(await shownTitles()).includes('First'), 'the first chooser is gone');
+assert(await cancel('Second'), 'the second chooser is cancelled');
+assert((await second) === null, 'the second request is answered');
