@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/guarded.hpp"
+#include "platform/restart_notice.hpp"
 #include "platform/web_view_policy.hpp"
 
 namespace fk {
@@ -93,6 +94,8 @@ void AppHost::createWindow(GtkApplication* application) {
     lockDown(webView_);
     gtk_container_add(GTK_CONTAINER(window_), view);
     bridge_.attach(webView_, userContent_.get());
+    g_signal_connect(webView_, "load-changed", G_CALLBACK(onLoadChanged), this);
+    g_signal_connect(webView_, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), this);
 
     if (onReady_) onReady_(*this);
     load(startPath_);
@@ -108,6 +111,41 @@ void AppHost::onWindowDestroyed(GtkWidget*, gpointer self) {
         // Nothing may run for a window that is gone: no dialog, no answer.
         host->bridge_.close();
     });
+}
+
+void AppHost::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+    if (event == WEBKIT_LOAD_FINISHED) static_cast<AppHost*>(self)->interfaceLoaded_ = true;
+}
+
+void AppHost::onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason,
+                                     gpointer self) {
+    guarded("restarting the interface",
+            [&] { static_cast<AppHost*>(self)->restartInterface(reason); });
+}
+
+// The page's process ended: a crash, too much memory, or a request to end it. The interface
+// starts afresh at its start page, unless it has not come up since the last start, which would
+// only repeat.
+void AppHost::restartInterface(WebKitWebProcessTerminationReason reason) {
+    if (!window_) return;
+    const char* why = reason == WEBKIT_WEB_PROCESS_CRASHED ? "crashed"
+                      : reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT
+                          ? "exceeded its memory limit"
+                          : "was ended";
+    if (!interfaceLoaded_) {
+        fail(std::string("the interface's web process ") + why + " before the interface loaded");
+        gtk_widget_destroy(GTK_WIDGET(window_));
+        return;
+    }
+    std::cerr << context_.identity.productName << ": the interface's web process " << why
+              << "; restarting the interface" << std::endl;
+    interfaceLoaded_ = false;
+    load("/");
+    if (!restartNotice_) {
+        restartNotice_ = showRestartNotice(window_);
+        g_object_add_weak_pointer(G_OBJECT(restartNotice_),
+                                  reinterpret_cast<gpointer*>(&restartNotice_));
+    }
 }
 
 void AppHost::registerScheme() {

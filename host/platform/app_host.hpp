@@ -30,7 +30,7 @@ class AppHost {
 
     // Runs the event loop until the window is closed; returns the process's exit status.
     // Fails (non-zero, one message on standard error) when the toolkit, the window or the web
-    // view cannot start.
+    // view cannot start, or when the interface ends before it ever finished loading.
     int run();
 
     // Loads an origin-relative path ("/" for the start page).
@@ -45,9 +45,13 @@ class AppHost {
     static void onActivate(GtkApplication* application, gpointer self);
     static void onSchemeRequest(WebKitURISchemeRequest* request, gpointer self);
     static void onWindowDestroyed(GtkWidget*, gpointer self);
+    static void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self);
+    static void onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason,
+                                       gpointer self);
     void createWindow(GtkApplication* application);
     void registerScheme();
     void answerAssetRequest(WebKitURISchemeRequest* request);
+    void restartInterface(WebKitWebProcessTerminationReason reason);
     void fail(std::string_view message);
 
     const HostContext& context_;
@@ -55,8 +59,10 @@ class AppHost {
     ReadyHook onReady_;
     std::string startPath_;
     GObjectPtr<WebKitUserContentManager> userContent_;
-    GtkWindow* window_ = nullptr;       // owned by the application
-    WebKitWebView* webView_ = nullptr;  // owned by the window
+    GtkWindow* window_ = nullptr;         // owned by the application
+    WebKitWebView* webView_ = nullptr;    // owned by the window
+    bool interfaceLoaded_ = false;        // since the web view's process last (re)started
+    GtkWidget* restartNotice_ = nullptr;  // while shown; cleared when it goes
     int exitStatus_ = 0;
 };
 

@@ -6,7 +6,8 @@
 // A scenario file starts with "// path: /route", the page to open, optionally followed by
 // "// dialogs: gtk" to use the real file choosers instead of the scripted ones; the rest is the
 // body of an async function run in the page once it has loaded. A thrown error fails it; a value
-// it returns (the benchmarks' timings) is printed as one line "result: <JSON>".
+// it returns (the benchmarks' timings) is printed as one line "result: <JSON>". When the scenario
+// ends the page's web process, it runs again in the page the host loads next.
 
 #include <cairo.h>
 
@@ -56,6 +57,14 @@ Scenario readScenario(const fs::path& file) {
     return scenario;
 }
 
+class ScenarioRun;
+
+// One run of the scenario's body, in the page of one web process.
+struct Attempt {
+    ScenarioRun* run;
+    int endedWebProcesses;  // by the scenario, when the run started
+};
+
 class ScenarioRun {
   public:
     ScenarioRun(Scenario scenario, fs::path screenshotDir)
@@ -65,6 +74,7 @@ class ScenarioRun {
 
     void attach(fk::AppHost& host, fk::e2e::TestChannel& channel) {
         host_ = &host;
+        channel_ = &channel;
         channel.attach(host.webView(), host.userContent());
         WebKitUserScript* helpers =
             webkit_user_script_new(kScenarioHelpers, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -72,6 +82,8 @@ class ScenarioRun {
         webkit_user_content_manager_add_script(host.userContent(), helpers);
         webkit_user_script_unref(helpers);
         g_signal_connect(host.webView(), "load-changed", G_CALLBACK(onLoadChanged), this);
+        g_signal_connect(host.webView(), "web-process-terminated",
+                         G_CALLBACK(onWebProcessTerminated), this);
         g_timeout_add_seconds(90, onTimeout, this);
     }
 
@@ -86,15 +98,25 @@ class ScenarioRun {
         run->started_ = true;
         webkit_web_view_call_async_javascript_function(
             run->host_->webView(), run->scenario_.body.c_str(), -1, nullptr, nullptr,
-            ("scenario://" + run->scenario_.name).c_str(), nullptr, onScenarioDone, run);
+            ("scenario://" + run->scenario_.name).c_str(), nullptr, onScenarioDone,
+            new Attempt{run, run->channel_->endedWebProcesses()});
     }
 
-    static void onScenarioDone(GObject* view, GAsyncResult* result, gpointer self) {
-        auto* run = static_cast<ScenarioRun*>(self);
-        if (run->finished_) return;  // timed out meanwhile; the window is gone
+    static void onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason,
+                                       gpointer self) {
+        static_cast<ScenarioRun*>(self)->started_ = false;
+    }
+
+    static void onScenarioDone(GObject* view, GAsyncResult* result, gpointer data) {
+        const std::unique_ptr<Attempt> attempt(static_cast<Attempt*>(data));
+        ScenarioRun* run = attempt->run;
         g_autoptr(GError) error = nullptr;
         g_autoptr(JSCValue) value = webkit_web_view_call_async_javascript_function_finish(
             WEBKIT_WEB_VIEW(view), result, &error);
+        // Timed out meanwhile (the window is gone), or the scenario ended its page's process.
+        if (run->finished_ || attempt->endedWebProcesses != run->channel_->endedWebProcesses()) {
+            return;
+        }
         if (error) run->failure_ = error->message;
         if (value && !jsc_value_is_undefined(value)) {
             g_autofree char* json = jsc_value_to_json(value, 0);
@@ -140,6 +162,7 @@ class ScenarioRun {
     Scenario scenario_;
     fs::path screenshotDir_;
     fk::AppHost* host_ = nullptr;
+    const fk::e2e::TestChannel* channel_ = nullptr;
     bool started_ = false;
     bool finished_ = false;
     std::string failure_;

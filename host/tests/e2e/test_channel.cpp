@@ -156,6 +156,11 @@ json TestChannel::run(const std::string& op, const json& args) {
         webkit_user_style_sheet_unref(sheet);
         return nullptr;
     }
+    if (op == "endWebProcess") {
+        ++endedWebProcesses_;
+        webkit_web_view_terminate_web_process(view_);
+        return nullptr;
+    }
     if (op == "visibleWindows") return visibleWindows();
     if (op == "answerDialog") {
         // As a click on a button of the dialog on screen with that title.

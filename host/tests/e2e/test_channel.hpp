@@ -16,6 +16,9 @@ class TestChannel {
     TestChannel(ScriptedDialogs* dialogs, std::filesystem::path tempDir);
     void attach(WebKitWebView* view, WebKitUserContentManager* userContent);
 
+    // How often a scenario ended the page's web process.
+    int endedWebProcesses() const { return endedWebProcesses_; }
+
   private:
     static void onMessage(WebKitUserContentManager*, WebKitJavascriptResult* message,
                           gpointer self);
@@ -25,6 +28,7 @@ class TestChannel {
     std::filesystem::path tempDir_;
     WebKitWebView* view_ = nullptr;
     WebKitUserContentManager* userContent_ = nullptr;
+    int endedWebProcesses_ = 0;
 };
 
 }  // namespace fk::e2e
