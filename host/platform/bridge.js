@@ -19,9 +19,9 @@
 	};
 
 	// A longer request text goes in parts, each sent once the host has taken the one before:
-	// the host's main loop then handles one part between two frames, where the whole text of a
-	// large file's bytes at once would hold it up.
-	const PART_LENGTH = 1 << 20;
+	// its main loop then handles one part at a time between two frames, where the whole text of
+	// a large file's bytes would hold it up for longer than a frame.
+	const PART_LENGTH = 1 << 18;
 	let lastUpload = 0;
 	const partTaken = new Map(); // upload number -> resolves once the host took its latest part
 	Object.defineProperty(window, '__HOST_IPC_TAKEN__', {

@@ -157,15 +157,17 @@ void HostBridge::receivePart(JSCValue* message) {
     const GObjectPtr<JSCValue> part(jsc_value_object_get_property(message, "part"));
     const GObjectPtr<JSCValue> last(jsc_value_object_get_property(message, "last"));
     const std::int32_t number = jsc_value_to_int32(upload.get());
+    const bool isLast = jsc_value_to_boolean(last.get());
+    // Told at once, the page prepares the next part while this one is converted.
+    if (!isLast) {
+        State::runInPage(state_, "window.__HOST_IPC_TAKEN__?.(" + std::to_string(number) + ");");
+    }
     g_autofree char* text =
         jsc_value_is_string(part.get()) ? jsc_value_to_string(part.get()) : nullptr;
-    std::optional<std::vector<std::string>> whole =
-        parts_.add(number, text ? text : "", jsc_value_to_boolean(last.get()));
-    if (!whole) {
-        State::runInPage(state_, "window.__HOST_IPC_TAKEN__?.(" + std::to_string(number) + ");");
-        return;
+    if (std::optional<std::vector<std::string>> whole =
+            parts_.add(number, text ? text : "", isLast)) {
+        serveOnWorker(std::make_shared<std::vector<std::string>>(std::move(*whole)));
     }
-    serveOnWorker(std::make_shared<std::vector<std::string>>(std::move(*whole)));
 }
 
 void HostBridge::serveOnWorker(MessageText text) {
