@@ -175,6 +175,11 @@ json TestChannel::run(const std::string& op, const json& args) {
         }
         return false;
     }
+    if (op == "watchFrames") {
+        frameGaps_.start(GTK_WIDGET(view_));
+        return nullptr;
+    }
+    if (op == "longestFrameGap") return frameGaps_.stop();
     if (op == "xdotool") {
         xdotool(args);
         return nullptr;

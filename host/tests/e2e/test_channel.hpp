@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "frame_gap_probe.hpp"
 #include "scripted_dialogs.hpp"
 
 namespace fk::e2e {
@@ -28,6 +29,7 @@ class TestChannel {
     std::filesystem::path tempDir_;
     WebKitWebView* view_ = nullptr;
     WebKitUserContentManager* userContent_ = nullptr;
+    FrameGapProbe frameGaps_;
     int endedWebProcesses_ = 0;
 };
 
