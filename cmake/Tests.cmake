@@ -15,15 +15,18 @@ endif()
 add_test(NAME ui_vitest COMMAND npm run --silent test WORKING_DIRECTORY ${UI_DIR})
 add_test(NAME ui_typecheck COMMAND npm run --silent check WORKING_DIRECTORY ${UI_DIR})
 
-# End to end: the real window and web view under Xvfb, one test per scenario.
-file(GLOB E2E_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/host/tests/e2e/*.cpp)
+# End to end: the real window and web view under Xvfb, one test per scenario. The harness sits in
+# e2e/harness/, the scenarios in one folder per screen beside it.
+set(E2E_DIR ${PROJECT_SOURCE_DIR}/e2e)
+file(GLOB E2E_SOURCES CONFIGURE_DEPENDS ${E2E_DIR}/harness/*.cpp)
 set(E2E_HELPERS_CPP ${CMAKE_BINARY_DIR}/generated/e2e_helpers.cpp)
-embed_file(${PROJECT_SOURCE_DIR}/host/tests/e2e/helpers.js ${E2E_HELPERS_CPP} kScenarioHelpers Text)
+embed_file(${E2E_DIR}/harness/helpers.js ${E2E_HELPERS_CPP} kScenarioHelpers Text)
 add_executable(e2e_harness ${E2E_SOURCES} ${E2E_HELPERS_CPP})
 target_link_libraries(e2e_harness PRIVATE fk_platform fk_assets)
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/e2e)
-file(GLOB E2E_SCENARIOS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/host/tests/e2e/scenarios/*.js)
+file(GLOB E2E_SCENARIOS CONFIGURE_DEPENDS ${E2E_DIR}/*/*.js)
+list(FILTER E2E_SCENARIOS EXCLUDE REGEX "/harness/")
 foreach(scenario ${E2E_SCENARIOS})
   get_filename_component(name ${scenario} NAME_WE)
   add_test(NAME e2e_${name}
