@@ -3,9 +3,6 @@
 #include <charconv>
 #include <stdexcept>
 
-extern const std::uint8_t kWindowIconRgba[];
-extern const std::size_t kWindowIconRgbaSize;
-
 namespace fk {
 namespace {
 
@@ -47,9 +44,6 @@ bool isApplicationUri(std::string_view uri) {
 }
 
 HostContext buildHostContext(const AssetStore& assets) {
-    if (kWindowIconRgbaSize != kWindowIconSize * kWindowIconSize * 4) {
-        throw std::invalid_argument("the window icon is not 32 x 32 RGBA");
-    }
     return HostContext{
         .identity = {.productName = "FK Mod Tool",
                      .version = SemanticVersion::parse(kVersion),
@@ -64,7 +58,6 @@ HostContext buildHostContext(const AssetStore& assets) {
                    .minHeight = 400,
                    .resizable = true,
                    .decorated = true},
-        .windowIconRgba = {kWindowIconRgba, kWindowIconRgbaSize},
         .assets = assets,
         .linkPattern = std::regex(std::string(kLinkPattern), std::regex::ECMAScript),
     };

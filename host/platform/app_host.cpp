@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/web_view_policy.hpp"
+#include "platform/window_icon.hpp"
 
 namespace fk {
 namespace {
@@ -15,6 +16,7 @@ AppHost::AppHost(const HostContext& context, std::unique_ptr<FileDialogs> dialog
                  ReadyHook onReady, std::string startPath)
     : context_(context),
       bridge_(context, std::move(dialogs)),
+      icon_(windowIcon()),
       onReady_(std::move(onReady)),
       startPath_(std::move(startPath)) {}
 
@@ -53,10 +55,7 @@ void AppHost::createWindow(GtkApplication* application) {
     gtk_window_set_resizable(window_, settings.resizable);
     gtk_window_set_decorated(window_, settings.decorated);
 
-    GObjectPtr<GdkPixbuf> icon(gdk_pixbuf_new_from_data(
-        context_.windowIconRgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, kWindowIconSize,
-        kWindowIconSize, kWindowIconSize * 4, nullptr, nullptr));
-    gtk_window_set_icon(window_, icon.get());
+    gtk_window_set_icon(window_, icon_.get());
 
     registerScheme();
     userContent_.reset(webkit_user_content_manager_new());

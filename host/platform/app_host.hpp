@@ -22,7 +22,8 @@ class AppHost {
     using ReadyHook = std::function<void(AppHost&)>;
 
     // `dialogs` answer the file-choosing operations; `startPath` is the origin-relative page
-    // to open first (the application opens "/").
+    // to open first (the application opens "/"). Throws when the compiled-in window icon is
+    // broken.
     AppHost(const HostContext& context, std::unique_ptr<FileDialogs> dialogs,
             ReadyHook onReady = {}, std::string startPath = "/");
     AppHost(const AppHost&) = delete;
@@ -48,6 +49,7 @@ class AppHost {
 
     const HostContext& context_;
     HostBridge bridge_;
+    GObjectPtr<GdkPixbuf> icon_;
     ReadyHook onReady_;
     std::string startPath_;
     GObjectPtr<WebKitUserContentManager> userContent_;

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Starts the real executable on an X display, checks the window it opens, closes it as a
-# user would and expects exit status 0. With a class, the window must carry it as both parts of
-# its X11 WM_CLASS.   window_lifecycle.sh <executable> [class]
+# Starts the real executable on an X display, checks the window it opens (size hints, geometry,
+# its 32 x 32 icon), closes it as a user would and expects exit status 0. With a class, the window
+# must carry it as both parts of its X11 WM_CLASS.   window_lifecycle.sh <executable> [class]
 set -eu
 here=$(dirname "$0")
 
@@ -11,13 +11,14 @@ hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 echo "$hints"
 echo "$hints" | grep -q 'program specified minimum size: 600 by 400'
 xdotool getwindowgeometry "$window" | grep -q 'Geometry: 1280x720'
+# Debian's own interpreter holds python3-xlib.
+/usr/bin/python3 "$here/window_icon.py" "$window"
 if [ $# -ge 2 ]; then
   class=$(xprop -id "$window" WM_CLASS)
   echo "$class"
   test "$class" = "WM_CLASS(STRING) = \"$2\", \"$2\""
 fi
 
-# Debian's own interpreter holds python3-xlib.
 /usr/bin/python3 "$here/close_window.py" "$window"
 status=0
 wait "$pid" || status=$?
