@@ -27,7 +27,7 @@ assert(getComputedStyle(error).position === 'sticky', 'the error stays in sight 
 const good = `${dir}/saved.fkmod`;
 await e2eHost('queueSave', good);
 save.click();
-await waitFor(() => e2eHost('exists', { path: good }));
-await sleep(100);
+await waitFor(requestsAnswered);
+assert(await e2eHost('exists', { path: good }), 'the second save wrote the file');
 assert($('p.error-p')?.textContent === expected, 'the error stays after a successful save');
 await painted();

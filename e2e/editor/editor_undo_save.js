@@ -45,5 +45,5 @@ assert(!$('p.error-p'), 'a successful save shows nothing');
 
 deleteRow('20 pin DIP');
 await waitFor(() => bar()?.textContent === 'Removed 20 pin DIPUndo');
-await sleep(300); // the bar's slide ends
+await settled(bar()); // the bar's slide ends
 await painted();

@@ -9,13 +9,12 @@ addEventListener('keydown', (event) => seen.push(`${event.key}:${event.defaultPr
 
 field.focus();
 const { left, top } = field.getBoundingClientRect();
-await e2eHost('xdotool', [
+await pressKeys(
 	['search', '--sync', '--name', '^FK Mod Tool$', 'mousemove', '--window', '%1', String(left + 10), String(top + 5)],
 	['click', '3'],
 	['key', 'F5', 'F1', 'F3', 'a']
-]);
-await waitFor(() => field.value === 'a');
-await sleep(300);
+);
+assert(field.value === 'a', `typed, got ${field.value}`);
 assert(seen.join() === 'menu:true,F5:true,F1:true,F3:false,a:false', `got ${seen}`);
 assert(location.pathname === '/new', 'the page stays');
 await painted();

@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "core/host_context.hpp"
+#include "host_log.hpp"
 #include "platform/app_host.hpp"
 #include "platform/dialogs.hpp"
 #include "scripted_dialogs.hpp"
@@ -166,7 +167,8 @@ int main(int argc, char** argv) {
             scripted = double_.get();
             dialogs = std::move(double_);
         }
-        fk::e2e::TestChannel channel(scripted, tempDir);
+        const fk::e2e::HostLog log;
+        fk::e2e::TestChannel channel(scripted, tempDir, log);
 
         const fk::HostContext context = fk::buildHostContext(fk::builtInAssets());
         fk::AppHost host(

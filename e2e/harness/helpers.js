@@ -10,7 +10,6 @@
 		};
 	}
 
-	const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 	const $ = (selector) => document.querySelector(selector);
 	const $$ = (selector) => [...document.querySelectorAll(selector)];
 
@@ -18,7 +17,9 @@
 		if (!condition) throw new Error(`assertion failed: ${message}`);
 	}
 
-	// Waits until a selector matches or a predicate returns something truthy; returns it.
+	// Waits until a selector matches or a predicate returns something truthy; returns it. The
+	// probe runs again every 20 ms; the time limit only turns a state that never comes into a
+	// failure.
 	async function waitFor(what, timeoutMs = 5000) {
 		const probe = typeof what === 'string' ? () => $(what) : what;
 		const deadline = performance.now() + timeoutMs;
@@ -26,7 +27,7 @@
 			const found = await probe();
 			if (found) return found;
 			if (performance.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-			await sleep(20);
+			await new Promise((resolve) => setTimeout(resolve, 20));
 		}
 	}
 
@@ -53,6 +54,27 @@
 	const painted = () =>
 		new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
 
+	// Waits until the transitions and animations running under `root` (the whole page without one)
+	// have ended; endless ones do not count, nor finished ones that keep their last frame. Asking
+	// for them brings the styles up to date first, so a transition that a change just made is among
+	// them even when no frame has run since.
+	async function settled(root = document) {
+		const running = () =>
+			(root === document ? document.getAnimations() : root.getAnimations({ subtree: true })).filter(
+				(animation) =>
+					animation.playState === 'running' && animation.effect?.getComputedTiming().endTime !== Infinity
+			);
+		// A transition that is turned back midway is replaced by a new one: look again.
+		for (let now = running(); now.length > 0; now = running()) {
+			await Promise.allSettled(now.map((animation) => animation.finished));
+		}
+	}
+
+	// True once the host has answered every request the page sent: the interface's client keeps a
+	// one-shot window function "_<id>" per open request and removes it when the answer comes. The
+	// code awaiting that answer has run by the time another task can look.
+	const requestsAnswered = () => !Object.getOwnPropertyNames(window).some((name) => /^_\d+$/.test(name));
+
 	// Waits until the pictures have loaded and decoded; fails for a broken one.
 	async function decoded(images, what) {
 		await Promise.all(images.map((image) => image.decode())).catch(() => {
@@ -60,7 +82,9 @@
 		});
 	}
 
-	Object.assign(window, { decoded, sleep, $, $$, assert, waitFor, click, typeInto, painted, consoleLines });
+	Object.assign(window, {
+		decoded, $, $$, assert, waitFor, click, typeInto, painted, settled, requestsAnswered, consoleLines
+	});
 })();
 
 // The test side: files in the scenario's temporary folder, queued dialog answers, xdotool.
@@ -79,6 +103,28 @@
 			pending.set(id, { resolve, reject });
 			window.webkit.messageHandlers.e2e.postMessage(JSON.stringify({ id, op, args }));
 		});
+
+	// Runs xdotool commands (argument lists, one after the other) and resolves once the page has
+	// handled every key they press. The window hands keys to the page one at a time and in order,
+	// so a Pause key pressed after them is the fence: once it comes up, everything before it has
+	// been handled. The page never sees the fence.
+	window.pressKeys = async (...commands) => {
+		let fenceUp = false;
+		const fence = (event) => {
+			if (event.key !== 'Pause') return;
+			event.stopImmediatePropagation();
+			fenceUp ||= event.type === 'keyup';
+		};
+		addEventListener('keydown', fence, true);
+		addEventListener('keyup', fence, true);
+		try {
+			await e2eHost('xdotool', [...commands, ['key', 'Pause']]);
+			await waitFor(() => fenceUp, 20000);
+		} finally {
+			removeEventListener('keydown', fence, true);
+			removeEventListener('keyup', fence, true);
+		}
+	};
 })();
 
 // Steps that many scenarios share: a mod file in the scenario's temporary folder loaded through

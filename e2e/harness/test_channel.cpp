@@ -6,6 +6,7 @@
 #include <iterator>
 #include <thread>
 
+#include "chooser_state.hpp"
 #include "core/utf8.hpp"
 
 namespace fk::e2e {
@@ -50,8 +51,8 @@ void xdotool(const json& commands) {
 
 }  // namespace
 
-TestChannel::TestChannel(ScriptedDialogs* dialogs, fs::path tempDir)
-    : dialogs_(dialogs), tempDir_(std::move(tempDir)) {}
+TestChannel::TestChannel(ScriptedDialogs* dialogs, fs::path tempDir, const HostLog& log)
+    : dialogs_(dialogs), tempDir_(std::move(tempDir)), log_(log) {}
 
 void TestChannel::attach(WebKitWebView* view, WebKitUserContentManager* userContent) {
     view_ = view;
@@ -131,6 +132,13 @@ json TestChannel::run(const std::string& op, const json& args) {
         xdotool(args);
         return nullptr;
     }
+    if (op == "clipboard") {
+        gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD),
+                               args.at("text").get<std::string>().c_str(), -1);
+        return nullptr;
+    }
+    if (op == "hostLog") return log_.text();
+    if (op == "fileChooser") return fileChooserState();
     if (!dialogs_) throw std::runtime_error(op + ": this scenario uses the real file choosers");
     if (op == "queueOpen") {
         dialogs_->queueOpen(args.is_null() ? std::nullopt

@@ -5,15 +5,17 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "host_log.hpp"
 #include "scripted_dialogs.hpp"
 
 namespace fk::e2e {
 
 // The scenarios' way to the test's side of the world: files in a fresh temporary folder, the
-// scripted dialogs' answers, and input through xdotool. Pages call it with e2eHost(op, args).
+// scripted dialogs' answers, input through xdotool and the clipboard, what the host logged and the
+// state of a real file chooser. Pages call it with e2eHost(op, args).
 class TestChannel {
   public:
-    TestChannel(ScriptedDialogs* dialogs, std::filesystem::path tempDir);
+    TestChannel(ScriptedDialogs* dialogs, std::filesystem::path tempDir, const HostLog& log);
     void attach(WebKitWebView* view, WebKitUserContentManager* userContent);
 
   private:
@@ -23,6 +25,7 @@ class TestChannel {
 
     ScriptedDialogs* dialogs_;  // null when the scenario uses the real choosers
     std::filesystem::path tempDir_;
+    const HostLog& log_;
     WebKitWebView* view_ = nullptr;
     WebKitUserContentManager* userContent_ = nullptr;
 };

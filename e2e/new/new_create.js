@@ -8,23 +8,23 @@ const [name, authors, version] = await waitFor(() => {
 });
 assert(location.pathname === '/new', 'the new-mod screen');
 
-// xdotool types in the background: each field waits for its text before the focus moves on.
-const typeKeys = async (field, text, expected = text) => {
+// Each field has all of its keys before the focus moves on.
+const typeKeys = async (field, text) => {
 	field.focus();
-	await e2eHost('xdotool', [['type', '--delay', '10', text]]);
-	await waitFor(() => field.value === expected);
+	await pressKeys(['type', '--delay', '10', text]);
 };
 // The field refuses a 31st character.
-await typeKeys(name, 'x'.repeat(31), 'x'.repeat(30));
-await sleep(300);
-assert(name.value.length === 30, `the name stops at 30 characters, got ${name.value.length}`);
+await typeKeys(name, 'x'.repeat(31));
+assert(name.value === 'x'.repeat(30), `the name stops at 30 characters, got ${name.value.length}`);
 name.select();
 await typeKeys(name, '  Tiny Chips ');
 const counters = () => $$('.text-length').map((counter) => counter.textContent).join();
 assert(counters() === '13/30,0/24,0/10', `counters follow the typing, got ${counters()}`);
 await typeKeys(authors, 'Quillon');
 await typeKeys(version, '1.0');
-await e2eHost('xdotool', [['key', 'Return']]);
+assert([name, authors, version].map((field) => field.value).join() === '  Tiny Chips ,Quillon,1.0',
+	'typed texts');
+await pressKeys(['key', 'Return']);
 await waitFor(() => location.pathname === '/edit');
 
 // Back to the menu the way the interface moves; the store keeps the mod.

@@ -37,8 +37,7 @@ assert(heading() === '300 pin Nova', `heading ${heading()}`);
 
 // Enter in a field is no confirmation: the form stays, the mod keeps the old name.
 fieldOf('Pin count').focus();
-await e2eHost('xdotool', [['key', 'Return']]);
-await sleep(200);
+await pressKeys(['key', 'Return']);
 assert($('.package-form') === form && heading() === '300 pin Nova', 'Enter left the form open');
 
 click('.package-form button[aria-label="Confirm"]');

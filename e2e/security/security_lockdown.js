@@ -36,5 +36,5 @@ assert(document.execCommand('paste') === false, 'script cannot paste');
 
 // Navigation away from the application is refused; the page stays.
 location.href = 'https://example.com/';
-await sleep(500);
+await waitFor(async () => (await e2eHost('hostLog')).includes('navigation refused: https://example.com/'));
 assert(location.href === start, `the page stays, got ${location.href}`);

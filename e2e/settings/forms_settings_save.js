@@ -12,10 +12,9 @@ click(settings);
 
 const form = await waitFor('form.form');
 const fieldOf = (label) => $$('form label').find((l) => l.textContent.trim().startsWith(label)).querySelector('input');
-const press = async (field, key) => {
+const press = (field, key) => {
 	field.focus();
-	await e2eHost('xdotool', [['key', key]]);
-	await sleep(300);
+	return pressKeys(['key', key]);
 };
 typeInto(fieldOf('Mod name'), '  [Chip] Works ');
 typeInto(fieldOf('Mod version'), '[2.0]');
