@@ -4,10 +4,11 @@ SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := asset_request bridge_request path_check
+ROUNDS ?= 5
 # A Node.js fetched by install-deps (only where the system's is too old) comes first.
 export PATH := $(CURDIR)/.tools/node/bin:$(PATH)
 
-.PHONY: all run test sanitize fuzz bench deps configure
+.PHONY: all run test test-stress sanitize fuzz bench deps configure
 
 all: configure
 	cmake --build $(BUILD_DIR) -j$$(nproc)
@@ -26,6 +27,12 @@ test: deps
 	@$(MAKE) --no-print-directory all
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$$(nproc)
 	@$(MAKE) --no-print-directory sanitize
+
+# The end-to-end scenarios and the window checks ROUNDS times with all cores busy and one more
+# process spinning: failures per test at the end. Not part of make test or CI.
+test-stress: deps
+	@$(MAKE) --no-print-directory all
+	scripts/test-stress $(BUILD_DIR) $(ROUNDS)
 
 # The host's unit tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
 # any report stops the run. Embeds the interface the main build made.
