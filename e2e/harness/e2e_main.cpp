@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "core/host_context.hpp"
+#include "file_choosers.hpp"
 #include "host_log.hpp"
 #include "platform/app_host.hpp"
 #include "platform/dialogs.hpp"
@@ -135,6 +136,7 @@ class ScenarioRun {
     void finish() {
         if (finished_) return;
         finished_ = true;
+        fk::e2e::cancelFileChoosers();
         gtk_window_close(host_->window());
     }
 
