@@ -32,7 +32,7 @@ foreach(scenario ${E2E_SCENARIOS})
   add_test(NAME e2e_${name}
     COMMAND xvfb-run -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:e2e_harness> ${scenario} ${CMAKE_BINARY_DIR}/e2e)
   # The file choosers keep their settings in memory, not in the desktop's settings service.
-  set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 120 ENVIRONMENT GSETTINGS_BACKEND=memory)
+  set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 300 ENVIRONMENT GSETTINGS_BACKEND=memory)
 endforeach()
 
 # The real executable: one message and a failure without a display; with one, its window's

@@ -12,7 +12,7 @@ await e2eHost('writeFile', { path: existing, text: 'hello' });
 async function chooserShows(step, check) {
 	let last = null;
 	try {
-		await waitFor(async () => check((last = await e2eHost('fileChooser'))), 10000);
+		await waitFor(async () => check((last = await e2eHost('fileChooser'))));
 	} catch {
 		throw new Error(`the chooser never showed ${step}; last seen ${JSON.stringify(last)}`);
 	}

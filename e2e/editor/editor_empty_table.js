@@ -19,7 +19,7 @@ assert(getComputedStyle(add).marginTop === '0px', 'no gap above the add button')
 
 const entry = buttonNamed('Mod settings', 'aside');
 await pointAt(entry, 20);
-await waitFor(() => $('aside').classList.contains('aside-expand'), 5000);
+await waitFor(() => $('aside').classList.contains('aside-expand'));
 await settled($('aside')); // the labels unfold
 const label = entry.querySelector('.btn-menu-text');
 assert(label.getBoundingClientRect().width > 50, 'the label is unfolded');

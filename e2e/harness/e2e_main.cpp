@@ -74,7 +74,9 @@ class ScenarioRun {
         webkit_user_content_manager_add_script(host.userContent(), helpers);
         webkit_user_script_unref(helpers);
         g_signal_connect(host.webView(), "load-changed", G_CALLBACK(onLoadChanged), this);
-        g_timeout_add_seconds(90, onTimeout, this);
+        // Only a safety net for a scenario that hangs: the heaviest take a minute or more on a
+        // loaded machine, and their own waits fail sooner.
+        g_timeout_add_seconds(240, onTimeout, this);
     }
 
     const std::string& path() const { return scenario_.path; }

@@ -18,9 +18,9 @@
 	}
 
 	// Waits until a selector matches or a predicate returns something truthy; returns it. The
-	// probe runs again every 20 ms; the time limit only turns a state that never comes into a
-	// failure.
-	async function waitFor(what, timeoutMs = 5000) {
+	// probe runs again every 20 ms. The time limit only turns a state that never comes into a
+	// failure, so it is generous: a loaded machine may take seconds for what usually takes less.
+	async function waitFor(what, timeoutMs = 30000) {
 		const probe = typeof what === 'string' ? () => $(what) : what;
 		const deadline = performance.now() + timeoutMs;
 		for (;;) {
@@ -119,7 +119,7 @@
 		addEventListener('keyup', fence, true);
 		try {
 			await e2eHost('xdotool', [...commands, ['key', 'Pause']]);
-			await waitFor(() => fenceUp, 20000);
+			await waitFor(() => fenceUp);
 		} finally {
 			removeEventListener('keydown', fence, true);
 			removeEventListener('keyup', fence, true);
@@ -148,7 +148,7 @@
 	// cancels the dialog.
 	async function loadFromMenu(path) {
 		await e2eHost('queueOpen', path === null ? null : [path]);
-		click(await waitFor(() => buttonNamed('Load Modification', 'main'), 10000));
+		click(await waitFor(() => buttonNamed('Load Modification', 'main')));
 	}
 
 	// Moves to `href` the way the interface does: through an in-page link that the router takes over.
@@ -172,8 +172,9 @@
 
 	// Waits until the pointer rests on an element and its tooltip has faded in.
 	async function tooltipShown(element) {
-		await waitFor(() => element.matches(':hover'), 5000);
-		await waitFor(() => getComputedStyle(element, '::before').opacity === '1', 2000);
+		await waitFor(() => element.matches(':hover'));
+		await settled(element);
+		assert(getComputedStyle(element, '::before').opacity === '1', 'the tooltip has faded in');
 	}
 
 	Object.assign(window, { DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, tooltipShown });

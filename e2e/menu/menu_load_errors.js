@@ -10,11 +10,12 @@ const crlf = await writeModFile('crlf.fkmod', [
 	'20 pin DIP|1|2|3|4|5|6|1|300|0|DIP18;}'
 ], '\r\n');
 
+// The load flow has ended once the host has answered its requests.
 async function loadExpecting(path, expected) {
 	await loadFromMenu(path);
-	await waitFor(() => ($('.error-p')?.textContent ?? '') === expected, 3000).catch(() => {
-		throw new Error(`expected "${expected}", got "${$('.error-p')?.textContent}"`);
-	});
+	await waitFor(requestsAnswered);
+	const shown = $('.error-p')?.textContent ?? '';
+	assert(shown === expected, `expected "${expected}", got "${shown}"`);
 }
 
 await loadExpecting(empty, 'Given file is empty.');

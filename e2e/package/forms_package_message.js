@@ -9,7 +9,7 @@ const file = await writeModFile('in.fkmod', [
 	'16 pin DIP|1000|5|10|1|1|1|0|5000|0|DIP14;}'
 ]);
 await loadFromMenu(file);
-click(await waitFor('.package-item', 10000));
+click(await waitFor('.package-item'));
 // The file gives the package no research entry: the form offers the default one.
 await waitFor('.research-fieldset');
 const fieldOf = (label) => $$('.package-form label').find((l) => l.textContent.trim().startsWith(label)).querySelector('input');

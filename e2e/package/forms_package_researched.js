@@ -8,7 +8,7 @@ const file = await writeModFile('in.fkmod', [
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|500000|3|DIP18;}'
 ]);
 await loadFromMenu(file);
-click(await waitFor('.package-item', 10000));
+click(await waitFor('.package-item'));
 const form = await waitFor('.package-form');
 
 const custom = $('input[name="customPackageName"]');

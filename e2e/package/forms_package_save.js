@@ -11,7 +11,7 @@ const file = await writeModFile('in.fkmod', [...header,
 	'Orphan|Tech|Tech|1|2|3|4|1|5|1|6;}'
 ]);
 await loadFromMenu(file);
-const row = await waitFor(() => $$('.package-item').find((tr) => tr.textContent.includes('40 pin PLCC')), 10000);
+const row = await waitFor(() => $$('.package-item').find((tr) => tr.textContent.includes('40 pin PLCC')));
 click(row);
 
 const form = await waitFor('.package-form');
@@ -46,7 +46,7 @@ await waitFor(() => !$('.package-form') && $$('.package-item').some((tr) => tr.t
 const out = `${await e2eHost('tempDir')}/out.fkmod`;
 await e2eHost('queueSave', out);
 click(buttonNamed('Save mod file', 'aside'));
-await waitFor(async () => (await e2eHost('exists', { path: out })), 5000);
+await waitFor(async () => (await e2eHost('exists', { path: out })));
 const { text } = await e2eHost('readFile', { path: out });
 const expected = [...header,
 	'Packages{',

@@ -10,7 +10,7 @@ const file = await writeModFile('in.fkmod', [
 	'300 pin Nova|CPU|Custom|150000|400|900|1995|1|36.5|1|0;}'
 ]);
 await loadFromMenu(file);
-click(await waitFor('.package-item', 10000));
+click(await waitFor('.package-item'));
 await waitFor('.research-fieldset');
 
 const custom = $('input[name="customPackageName"]');

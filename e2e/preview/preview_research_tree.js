@@ -14,7 +14,7 @@ const file = await writeModFile('preview.fkmod', [
 	'64 pin Stack|CPU|Custom|90000|300|700|1989|0|37.5|1|4;}'
 ]);
 await loadFromMenu(file);
-click(await waitFor(() => location.pathname === '/edit' && buttonNamed('Preview R&D'), 10000));
+click(await waitFor(() => location.pathname === '/edit' && buttonNamed('Preview R&D')));
 
 const area = await waitFor('.bg');
 await waitFor(() => $$('.box').length === 88);

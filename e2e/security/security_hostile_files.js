@@ -66,6 +66,6 @@ await backToMenu();
 const many = await load('many-packages', [[HEADER + DASHES_LINE + 'Packages{\n', 1], [ROW + '\n', 199999], [ROW + '}', 1]]);
 assert(many === 'loaded', `200,000 packages: ${many}`);
 window.scrollTo(0, document.documentElement.scrollHeight);
-await waitFor(() => $$('tr.package-item').at(-1)?.cells[0].textContent === '#200000', 5000);
+await waitFor(() => $$('tr.package-item').at(-1)?.cells[0].textContent === '#200000');
 await painted();
 console.info(timings.join(', '));

@@ -9,12 +9,12 @@ for (const message of ['{not json', 'null', '[]', '{"cmd":"appVersion"}',
 	'{"cmd":"appVersion","callback":4294967296,"error":1}', '{"cmd":"appVersion","callback":-1,"error":1}']) {
 	const before = consoleErrors();
 	channel.postMessage(message);
-	await waitFor(() => consoleErrors() > before, 3000);
+	await waitFor(() => consoleErrors() > before);
 }
 for (const message of [null, 42, { cmd: 'appVersion', callback: 1, error: 2 }]) {
 	const before = consoleErrors();
 	channel.postMessage(message);
-	await waitFor(() => consoleErrors() > before, 3000);
+	await waitFor(() => consoleErrors() > before);
 }
 
 // Wrong commands and argument types are answered through the error function.

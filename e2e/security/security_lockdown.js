@@ -17,7 +17,7 @@ document.body.append(image);
 const frame = document.createElement('iframe');
 frame.src = '/index.html';
 document.body.append(frame);
-await waitFor(() => violations.length >= 3, 3000);
+await waitFor(() => violations.length >= 3);
 assert(window.inlineRan === undefined, 'an injected inline script does not run');
 for (const directive of ['script-src', 'img-src', 'frame-src']) {
 	assert(violations.some((v) => v.startsWith(directive)), `${directive} refused, got ${violations}`);

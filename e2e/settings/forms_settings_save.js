@@ -6,8 +6,8 @@ const rest = [DASHES, 'Packages{', '20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP
 const file = await writeModFile('in.fkmod',
 	['[Author: Tester][Name: Old name][Mod Version: 1.0][Supported Version: 0.2.11][Tool Version: 0.9.0]', ...rest]);
 await loadFromMenu(file);
-click(await waitFor('.notification button', 10000));
-const settings = await waitFor(() => buttonNamed('Mod settings', 'aside'), 10000);
+click(await waitFor('.notification button'));
+const settings = await waitFor(() => buttonNamed('Mod settings', 'aside'));
 click(settings);
 
 const form = await waitFor('form.form');
@@ -36,7 +36,7 @@ assert(fieldOf('Mod name').value === 'Chip Works' && fieldOf('Mod version').valu
 const out = `${await e2eHost('tempDir')}/out.fkmod`;
 await e2eHost('queueSave', out);
 click(buttonNamed('Save mod file', 'aside'));
-await waitFor(() => e2eHost('exists', { path: out }), 5000);
+await waitFor(() => e2eHost('exists', { path: out }));
 const { text } = await e2eHost('readFile', { path: out });
 const expected = ['[Author: Tester][Name: Chip Works][Mod Version: 2.0][Supported Version: 0.2.12][Tool Version: 1.0.0]', ...rest].join('\n');
 assert(text === expected, `file:\n${text}`);

@@ -8,8 +8,8 @@ const file = await writeModFile('in.fkmod', [
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;}'
 ]);
 await loadFromMenu(file);
-click(await waitFor('.notification button', 10000));
-click(await waitFor(() => buttonNamed('Mod settings', 'aside'), 10000));
+click(await waitFor('.notification button'));
+click(await waitFor(() => buttonNamed('Mod settings', 'aside')));
 
 const form = await waitFor('form.form');
 const counters = $$('form .text-length').map((counter) => counter.textContent).join();
