@@ -101,5 +101,6 @@ const size = (node) => node.getBoundingClientRect().width;
 assert(size($('.sampler p icon')) === 16, 'an icon in text is 1em square');
 assert(size($('.sampler .btn-menu icon')) === 24, 'an icon in a round button is 1.5rem square');
 assert(getComputedStyle($('.sampler button:disabled')).opacity === '0.55', 'a disabled button is faded');
+await settled(field); // the ring fades in
 assert(getComputedStyle(field).boxShadow.includes('rgba(0, 100, 255, 0.25)'), 'the focused field has the blue ring');
 await painted();
