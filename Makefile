@@ -38,15 +38,17 @@ sanitize: all
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		./host_unit_tests --gtest_brief=1
 
-# The window check and the scenarios labelled webkit_api (start, load, save) once more in a build
-# against WebKitGTK's 4.1 API, the only one newer distributions ship. Embeds the interface the
-# main build made. Where the main build uses 4.1 already, there is nothing else to build.
+# The tests labelled webkit_api (window, start, load, save, package) once more in a build against
+# WebKitGTK's 4.1 API, the only one newer distributions ship. Embeds the interface the main build
+# made; the package check installs only the executable, so cpack need not build the rest. Where
+# the main build uses 4.1 already, there is nothing else to build.
 test-webkit41: all
 	@if grep -qx 'FK_WEBKIT_API_USED:INTERNAL=4.1' $(BUILD_DIR)/CMakeCache.txt; then \
 		echo "Skipping the second WebKitGTK 4.1 build: $(BUILD_DIR) is a 4.1 build already"; \
 	else \
 		test -f $(WEBKIT41_DIR)/CMakeCache.txt || cmake -S . -B $(WEBKIT41_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-			-DFK_WEBKIT_API=4.1 -DFK_PREBUILT_UI=$(abspath $(BUILD_DIR))/ui || exit 1; \
+			-DFK_WEBKIT_API=4.1 -DFK_PREBUILT_UI=$(abspath $(BUILD_DIR))/ui \
+			-DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON || exit 1; \
 		cmake --build $(WEBKIT41_DIR) --target fk-mod-tool e2e_harness -j$$(nproc) || exit 1; \
 		cd $(WEBKIT41_DIR) && ctest --output-on-failure -j$$(nproc) -L '^webkit_api$$' --no-tests=error; \
 	fi
