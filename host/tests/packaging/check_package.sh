@@ -22,7 +22,8 @@ echo "--- control fields"
 test "$(dpkg-deb -f "$deb" Package)" = fk-mod-tool
 test "$(dpkg-deb -f "$deb" Version)" = 1.0.0
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 'libstdc\+\+6' 'libglib2\.0-0' libgtk-3-0 'libwebkit2gtk-4\.[01]-37' libbrotli1; do
+# WebKitGTK's library package is libwebkit2gtk-4.0-37 for the 4.0 API, libwebkit2gtk-4.1-0 for 4.1.
+for library in libc6 'libstdc\+\+6' 'libglib2\.0-0' libgtk-3-0 'libwebkit2gtk-4\.(0-37|1-0)' libbrotli1; do
   echo "$depends" | grep -Eq "(^|, )$library( |,|$)" || { echo "Depends lacks $library"; exit 1; }
 done
 
