@@ -91,6 +91,8 @@ const measure = (font) => {
 const pageFont = `16px ${getComputedStyle(document.body).fontFamily}`;
 assert(measure(pageFont) === measure('16px Lato'), 'the page is set in Lato');
 assert(measure('500 16px Lato') === measure('600 16px Lato'), 'weights 500 and 600 share the bold face');
+const disabled = $('.sampler .form input:disabled');
+assert(getComputedStyle(disabled).backgroundColor === 'rgb(193, 193, 193)', 'a disabled field in a form panel is grey');
 for (const name of ICONS) {
 	const image = new Image();
 	image.src = `/icons/${name}.svg`;
