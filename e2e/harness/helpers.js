@@ -176,7 +176,23 @@
 		await waitFor(() => getComputedStyle(element, '::before').opacity === '1', 2000);
 	}
 
-	Object.assign(window, { DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, tooltipShown });
+	// Puts a fake desktop opener first on the host's PATH. The returned function waits for its next
+	// run and resolves with the arguments it was given.
+	async function fakeOpener() {
+		const dir = await e2eHost('tempDir');
+		const record = `${dir}/opened.txt`;
+		await e2eHost('writeFile', { path: `${dir}/xdg-open`, text: `#!/bin/sh\nprintf '%s\\n' "$#" "$@" > '${record}'\n` });
+		await e2eHost('chmod', { path: `${dir}/xdg-open`, mode: 0o755 });
+		await e2eHost('prependPath', { dir });
+		return async () => {
+			const text = await waitFor(async () => (await e2eHost('readFile', { path: record }).catch(() => null))?.text);
+			await e2eHost('remove', { path: record });
+			const [count, ...lines] = text.split('\n');
+			return lines.slice(0, Number(count));
+		};
+	}
+
+	Object.assign(window, { DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, tooltipShown, fakeOpener });
 })();
 
 // Adds a style sheet for the scenario's own markup. The host adds it for the page, since
