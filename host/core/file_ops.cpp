@@ -1,10 +1,10 @@
 #include "core/file_ops.hpp"
 
 #include <fcntl.h>
-#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,23 +13,53 @@
 #include <random>
 #include <variant>
 
+#include "core/os_error.hpp"
 #include "core/unique_fd.hpp"
 #include "core/utf8.hpp"
 
 namespace fk {
 namespace {
 
-// The C library's English text, whatever language the desktop (and so the toolkit) chose.
-std::string osErrorText(int errnum) {
-    static const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return std::string(strerror_l(errnum, english)) + " (os error " + std::to_string(errnum) + ")";
+// Why a file of this kind is not read as text; nothing for a regular file.
+std::optional<Error> refuseKind(const std::string& path, const struct stat& info) {
+    if (S_ISREG(info.st_mode)) return std::nullopt;
+    if (S_ISDIR(info.st_mode)) return pathError(path, EISDIR);
+    if (S_ISFIFO(info.st_mode)) return pathError(path, "is a named pipe, not a regular file");
+    if (S_ISSOCK(info.st_mode)) return pathError(path, "is a socket, not a regular file");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
+        return pathError(path, "is a device, not a regular file");
+    }
+    return pathError(path, "is not a regular file");
 }
 
-Error pathError(const std::string& path, int errnum) {
-    return Error{"path: " + path + ": " + osErrorText(errnum)};
+Error tooLarge(const std::string& path) {
+    return pathError(path, "file is too large to open (more than " +
+                               std::to_string(kMaxTextFileBytes >> 20) + " MiB)");
 }
 
-Error causeError(int errnum) { return Error{osErrorText(errnum)}; }
+// The file's bytes read straight into the text, sized up front from the length the file had
+// when opened; one that grows meanwhile or tells no length (as in /proc) is taken in steps.
+Result<std::string> readAll(const std::string& path, int fd, std::size_t expected) {
+    constexpr std::size_t kStep = 64 * 1024;
+    std::string text;
+    text.resize(expected + 1);  // room to see the end without growing again
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == text.size()) {
+            if (filled > kMaxTextFileBytes) return tooLarge(path);
+            text.resize(std::min(kMaxTextFileBytes + 1, std::max(filled * 2, kStep)));
+        }
+        const ssize_t count = ::read(fd, text.data() + filled, text.size() - filled);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return pathError(path, errno);
+        }
+        if (count == 0) break;
+        filled += static_cast<std::size_t>(count);
+    }
+    text.resize(filled);
+    return text;
+}
 
 // 0 or the errno of the failed write.
 int writeAll(int fd, std::string_view bytes) {
@@ -129,20 +159,21 @@ bool isSymlink(const std::string& path) {
 }  // namespace
 
 Result<std::string> readFileText(const std::string& path) {
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid()) return pathError(path, errno);
-    std::string text;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            return pathError(path, errno);
-        }
-        if (count == 0) break;
-        text.append(buffer, static_cast<std::size_t>(count));
+    // Looked at before opening, so that no device is opened at all.
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) return pathError(path, errno);
+    if (auto refused = refuseKind(path, info)) return *refused;
+    // Should the file have been swapped meanwhile, a pipe must not block and a terminal must not
+    // become ours.
+    UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.valid()) return pathError(path, errno);
+    if (::fstat(file.get(), &info) != 0) return pathError(path, errno);
+    if (auto refused = refuseKind(path, info)) return *refused;
+    if (static_cast<std::size_t>(info.st_size) > kMaxTextFileBytes) return tooLarge(path);
+    Result<std::string> text = readAll(path, file.get(), static_cast<std::size_t>(info.st_size));
+    if (text && !isValidUtf8(text.value())) {
+        return pathError(path, "stream did not contain valid UTF-8");
     }
-    if (!isValidUtf8(text)) return Error{"path: " + path + ": stream did not contain valid UTF-8"};
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,9 +8,13 @@
 
 namespace fk {
 
-// The whole file decoded as UTF-8, unchanged (byte-order mark and line ends kept).
-// Errors: "path: <path>: <strerror text> (os error N)" or
-// "path: <path>: stream did not contain valid UTF-8".
+// The largest file that is read as text: the interface holds a file several times over.
+inline constexpr std::size_t kMaxTextFileBytes = std::size_t{256} << 20;
+
+// The whole regular file decoded as UTF-8, unchanged (byte-order mark and line ends kept).
+// Errors: "path: <path>: <strerror text> (os error N)", "path: <path>: stream did not contain
+// valid UTF-8", or "path: <path>: " with why a folder, device, pipe, socket or a file over
+// kMaxTextFileBytes is not read.
 Result<std::string> readFileText(const std::string& path);
 
 // Replaces the file's content with `bytes` without ever leaving it half written: the bytes go to

@@ -4,7 +4,9 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,6 +40,18 @@ mode_t permissionBits(const std::string& path) {
     return info.st_mode & 07777;
 }
 
+// A listening socket at `path`; it stays in the file system when closed.
+void bindSocket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
 TEST(ReadFileText, ReturnsTheTextUnchangedOrTheExactError) {
     TempFolder folder;
     const std::string file = folder / "mod.fkmod";
@@ -57,6 +71,25 @@ TEST(ReadFileText, ReturnsTheTextUnchangedOrTheExactError) {
          Error{"path: " + file + ": No such file or directory (os error 2)"}},
         {"folder", [] {}, folder.path(),
          Error{"path: " + folder.path() + ": Is a directory (os error 21)"}},
+        {"endless device", [] {}, "/dev/zero",
+         Error{"path: /dev/zero: is a device, not a regular file"}},
+        // Opening it for reading must not wait for a writer that never comes.
+        {"named pipe without a writer", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, file,
+         Error{"path: " + file + ": is a named pipe, not a regular file"}},
+        {"socket",
+         [&] {
+             fs::remove(file);
+             bindSocket(file);
+         },
+         file, Error{"path: " + file + ": is a socket, not a regular file"}},
+        // Sparse: refused from its length alone, nothing of it is read.
+        {"file over 256 MiB",
+         [&] {
+             fs::remove(file);
+             writeFile(file, "");
+             fs::resize_file(file, kMaxTextFileBytes + 1);
+         },
+         file, Error{"path: " + file + ": file is too large to open (more than 256 MiB)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,6 +99,28 @@ TEST(ReadFileText, ReturnsTheTextUnchangedOrTheExactError) {
         EXPECT_EQ(text ? text.value() : text.error(),
                   c.expected ? c.expected.value() : c.expected.error());
     }
+}
+
+TEST(ReadFileText, ReadsFilesThatTellNoLengthBeforehand) {
+    struct stat info {};
+    ASSERT_EQ(::stat("/proc/self/status", &info), 0);
+    ASSERT_EQ(info.st_size, 0);
+    const Result<std::string> text = readFileText("/proc/self/status");
+    ASSERT_TRUE(text) << text.error();
+    EXPECT_TRUE(text.value().starts_with("Name:")) << text.value();
+    EXPECT_NE(text.value().find("\nPid:"), std::string::npos);
+}
+
+TEST(ReadFileText, ReadsLargeFilesWhole) {
+    TempFolder folder;
+    std::string content;
+    for (int line = 0; content.size() < 3 * 1024 * 1024; ++line) {
+        content += "Package " + std::to_string(line) + " \xC3\xA9\n";
+    }
+    writeFile(folder / "large.fkmod", content);
+    const Result<std::string> text = readFileText(folder / "large.fkmod");
+    ASSERT_TRUE(text) << text.error();
+    EXPECT_TRUE(text.value() == content);
 }
 
 TEST(WriteFileBytes, SavingTwiceReplacesTheWholeContentAndLeavesNothingElse) {
