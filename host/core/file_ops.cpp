@@ -6,14 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <variant>
 
 #include "core/os_error.hpp"
+#include "core/save_temporary.hpp"
 #include "core/unique_fd.hpp"
 #include "core/utf8.hpp"
 
@@ -83,41 +81,6 @@ Status writeInPlace(const std::string& path, std::string_view bytes) {
     return success();
 }
 
-struct NewFile {
-    UniqueFd fd;
-    std::string path;
-};
-
-// A file under a fresh name in `folder`, created like the target itself would be (mode 0666
-// less the umask); the errno when the folder refuses it.
-std::variant<NewFile, int> createUniqueFile(const std::string& folder) {
-    std::random_device entropy;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(entropy()));
-        std::string path = folder + "/.fk-save-" + suffix;
-        UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (fd.valid()) return NewFile{std::move(fd), std::move(path)};
-        if (errno != EEXIST) return errno;
-    }
-    return EEXIST;
-}
-
-// Removes a file on every way out unless released.
-class RemoveOnExit {
-  public:
-    explicit RemoveOnExit(std::string path) : path_(std::move(path)) {}
-    RemoveOnExit(const RemoveOnExit&) = delete;
-    RemoveOnExit& operator=(const RemoveOnExit&) = delete;
-    ~RemoveOnExit() {
-        if (!path_.empty()) ::unlink(path_.c_str());
-    }
-    void release() { path_.clear(); }
-
-  private:
-    std::string path_;
-};
-
 struct Target {
     std::string file;                // the file to replace, links resolved
     std::optional<mode_t> keptMode;  // the permission bits of the file there now, if any
@@ -129,25 +92,21 @@ std::string folderOf(const std::string& file) {
 }
 
 Status replaceFile(const std::string& path, const Target& target, std::string_view bytes) {
-    auto created = createUniqueFile(folderOf(target.file));
+    auto created = SaveTemporary::create(folderOf(target.file));
     if (const int* errnum = std::get_if<int>(&created)) {
         // No old content is at risk for a new file, and a folder that takes no new files may
         // still hold a writable target: both are written in place, with the usual errors.
-        if (!target.keptMode || *errnum == EACCES || *errnum == EPERM) {
-            return writeInPlace(path, bytes);
-        }
+        const bool inPlace = !target.keptMode || *errnum == EACCES || *errnum == EPERM;
+        if (*errnum != kProgramEnding && inPlace) return writeInPlace(path, bytes);
         return pathError(path, *errnum);
     }
-    NewFile& file = std::get<NewFile>(created);
-    RemoveOnExit removeTemporary(file.path);
-    if (target.keptMode && ::fchmod(file.fd.get(), *target.keptMode) != 0) {
+    SaveTemporary& temporary = std::get<SaveTemporary>(created);
+    if (target.keptMode && ::fchmod(temporary.fd(), *target.keptMode) != 0) {
         return causeError(errno);
     }
-    if (const int errnum = writeAll(file.fd.get(), bytes)) return causeError(errnum);
-    if (::fsync(file.fd.get()) != 0) return causeError(errno);
-    if (const int errnum = file.fd.close()) return causeError(errnum);
-    if (::rename(file.path.c_str(), target.file.c_str()) != 0) return causeError(errno);
-    removeTemporary.release();
+    if (const int errnum = writeAll(temporary.fd(), bytes)) return causeError(errnum);
+    if (::fsync(temporary.fd()) != 0) return causeError(errno);
+    if (const int errnum = temporary.replace(target.file)) return causeError(errnum);
     return success();
 }
 

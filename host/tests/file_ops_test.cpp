@@ -1,18 +1,17 @@
 #include "core/file_ops.hpp"
 
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 
+#include "child_process.hpp"
 #include "temp_folder.hpp"
 
 namespace fk {
@@ -212,40 +211,6 @@ TEST(WriteFileBytes, FailedWriteReportsTheCauseAndKeepsTheOldContent) {
     expectError(status, "File too large (os error 27)");
     EXPECT_EQ(readFile(file), "old content");
     EXPECT_EQ(folderNames(folder), std::vector<std::string>{"mod.fkmod"});
-}
-
-// Runs `body` in a child process without root's right to ignore permissions (as "nobody" when
-// the tests run as root) and returns what it printed.
-std::string runUnprivileged(const std::function<std::string()>& body) {
-    int channel[2];
-    if (::pipe(channel) != 0) return "pipe failed";
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(channel[0]);
-        ::close(channel[1]);
-        return "fork failed";
-    }
-    if (child == 0) {
-        ::close(channel[0]);
-        const passwd* nobody = ::getpwnam("nobody");
-        if (::geteuid() == 0 &&
-            (!nobody || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) {
-            ::_exit(1);
-        }
-        const std::string output = body();
-        const bool written =
-            ::write(channel[1], output.data(), output.size()) == ssize_t(output.size());
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(channel[1]);
-    std::string output;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) output.append(buffer, n);
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child failed";
-    return output;
 }
 
 // Root may write anywhere, so these folder and file permissions only bite an ordinary user.
