@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,41 +73,92 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-// Truncates (or creates) the file and writes it: what is left when it cannot be replaced.
-Status writeInPlace(const std::string& path, std::string_view bytes) {
-    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!fd.valid()) return pathError(path, errno);
-    if (const int errnum = writeAll(fd.get(), bytes)) return causeError(errnum);
-    if (const int errnum = fd.close()) return causeError(errnum);
+// Writes over the open file from its start and only then cuts it to the new length: the blocks
+// the file has are reused, so a full disk cannot fail a save that is no longer than the old one.
+Status overwrite(UniqueFd file, std::string_view bytes) {
+    struct stat info;
+    if (::fstat(file.get(), &info) != 0) return causeError(errno);
+    if (const int errnum = writeAll(file.get(), bytes)) return causeError(errnum);
+    if (S_ISREG(info.st_mode)) {  // devices and pipes have no length to cut and nothing to flush
+        if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0) {
+            return causeError(errno);
+        }
+        if (::fsync(file.get()) != 0) return causeError(errno);
+    }
+    if (const int errnum = file.close()) return causeError(errnum);
     return success();
 }
 
-struct Target {
-    std::string file;                // the file to replace, links resolved
-    std::optional<mode_t> keptMode;  // the permission bits of the file there now, if any
-};
+Status writeInPlace(const std::string& path, std::string_view bytes) {
+    UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666));
+    if (!file.valid()) return pathError(path, errno);
+    return overwrite(std::move(file), bytes);
+}
+
+// ACLs are extended attributes too. When the list cannot be read, assume there is something.
+bool hasExtendedAttributes(int fd) {
+    const ssize_t size = ::flistxattr(fd, nullptr, 0);
+    return size > 0 || (size < 0 && errno != ENOTSUP);
+}
+
+// Gives the new file the old one's owner, group and permission bits; false when one of them
+// does not take, or when the new file came with attributes of its own (a folder's default ACL).
+bool takeOverIdentity(int fd, const struct stat& old) {
+    struct stat now;
+    if (::fstat(fd, &now) != 0) return false;
+    const bool sameOwner = now.st_uid == old.st_uid && now.st_gid == old.st_gid;
+    if (!sameOwner && ::fchown(fd, old.st_uid, old.st_gid) != 0) return false;
+    // After the owner: a change of owner clears the set-id bits.
+    const mode_t mode = old.st_mode & 07777;
+    if (::fchmod(fd, mode) != 0 || ::fstat(fd, &now) != 0) return false;
+    return now.st_uid == old.st_uid && now.st_gid == old.st_gid && (now.st_mode & 07777) == mode &&
+           !hasExtendedAttributes(fd);
+}
+
+// 0 or the errno of the first failure.
+int writeAndFlush(int fd, std::string_view bytes) {
+    if (const int errnum = writeAll(fd, bytes)) return errnum;
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// Makes the rename itself last. A folder that cannot be opened or flushed (EINVAL: the file
+// system has nothing to flush) still holds the new file.
+int syncFolder(const std::string& folder) {
+    UniqueFd handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!handle.valid() || ::fsync(handle.get()) == 0 || errno == EINVAL) return 0;
+    return errno;
+}
 
 std::string folderOf(const std::string& file) {
     std::string folder = std::filesystem::path(file).parent_path().native();
     return folder.empty() ? "." : folder;
 }
 
-Status replaceFile(const std::string& path, const Target& target, std::string_view bytes) {
-    auto created = SaveTemporary::create(folderOf(target.file));
+// Saves through a temporary file renamed over `file`, whose current state is `old` (none for a
+// new file). Nothing when the result would not keep the file as it was or a step of the folder's
+// failed: the caller then writes in place, the temporary file being gone by then.
+std::optional<Status> replaceByRename(const std::string& file, const struct stat* old,
+                                      std::string_view bytes) {
+    const std::string folder = folderOf(file);
+    auto created = SaveTemporary::create(folder);
     if (const int* errnum = std::get_if<int>(&created)) {
-        // No old content is at risk for a new file, and a folder that takes no new files may
-        // still hold a writable target: both are written in place, with the usual errors.
-        const bool inPlace = !target.keptMode || *errnum == EACCES || *errnum == EPERM;
-        if (*errnum != kProgramEnding && inPlace) return writeInPlace(path, bytes);
-        return pathError(path, *errnum);
+        if (*errnum == kProgramEnding) return causeError(*errnum);
+        return std::nullopt;
     }
     SaveTemporary& temporary = std::get<SaveTemporary>(created);
-    if (target.keptMode && ::fchmod(temporary.fd(), *target.keptMode) != 0) {
-        return causeError(errno);
+    if (old && !takeOverIdentity(temporary.fd(), *old)) return std::nullopt;
+    if (const int errnum = writeAndFlush(temporary.fd(), bytes)) {
+        // Without room for a second copy, the old file's own blocks may still take the bytes.
+        const bool fitsInPlace = old && (errnum == ENOSPC || errnum == EDQUOT) &&
+                                 bytes.size() <= static_cast<std::size_t>(old->st_blocks) * 512;
+        if (fitsInPlace) return std::nullopt;
+        return causeError(errnum);
     }
-    if (const int errnum = writeAll(temporary.fd(), bytes)) return causeError(errnum);
-    if (::fsync(temporary.fd()) != 0) return causeError(errno);
-    if (const int errnum = temporary.replace(target.file)) return causeError(errnum);
+    if (const int errnum = temporary.replace(file)) {
+        if (errnum == kProgramEnding) return causeError(errnum);
+        return std::nullopt;
+    }
+    if (const int errnum = syncFolder(folder)) return causeError(errnum);
     return success();
 }
 
@@ -142,19 +194,23 @@ Status writeFileBytes(const std::string& path, std::string_view bytes) {
         // A dangling link is written through, which keeps the link; any other failure is
         // reported by the same open that writing in place uses.
         if (errno != ENOENT || isSymlink(path)) return writeInPlace(path, bytes);
-        return replaceFile(path, {path, std::nullopt}, bytes);
+        if (auto saved = replaceByRename(path, nullptr, bytes)) return *saved;
+        return writeInPlace(path, bytes);
     }
-    if (!S_ISREG(info.st_mode)) return writeInPlace(path, bytes);  // devices and FIFOs
-    {
-        // Refuse a file that may not be written exactly as truncating it would, before a
-        // rename could slip past its permissions.
-        UniqueFd probe(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
-        if (!probe.valid()) return pathError(path, errno);
+    if (!S_ISREG(info.st_mode)) return writeInPlace(path, bytes);  // devices and pipes
+    // Opened first, so that a file the user may not write is refused before a rename could slip
+    // past its permissions; the same descriptor writes in place.
+    UniqueFd target(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (!target.valid()) return pathError(path, errno);
+    if (::fstat(target.get(), &info) != 0) return pathError(path, errno);
+    // Other names of the file would keep the old text; attributes would not be carried over.
+    if (info.st_nlink == 1 && !hasExtendedAttributes(target.get())) {
+        std::error_code error;
+        const std::filesystem::path real = std::filesystem::canonical(path, error);
+        if (error) return pathError(path, error.value());
+        if (auto saved = replaceByRename(real.native(), &info, bytes)) return *saved;
     }
-    std::error_code error;
-    const std::filesystem::path real = std::filesystem::canonical(path, error);
-    if (error) return pathError(path, error.value());
-    return replaceFile(path, {real.native(), info.st_mode & 07777}, bytes);
+    return overwrite(std::move(target), bytes);
 }
 
 }  // namespace fk

@@ -17,10 +17,11 @@ inline constexpr std::size_t kMaxTextFileBytes = std::size_t{256} << 20;
 // kMaxTextFileBytes is not read.
 Result<std::string> readFileText(const std::string& path);
 
-// Replaces the file's content with `bytes` without ever leaving it half written: the bytes go to
-// a new file in the same folder, which is flushed and renamed over the target (through symbolic
-// links, keeping the old permission bits). Devices, FIFOs and files in folders that refuse new
-// files are written in place. Errors: "path: <path>: <cause>" when the file cannot be opened or
+// Replaces the file's content with `bytes`. Like GLib's g_file_replace, the bytes go to a new
+// file in the same folder that is flushed and renamed over the target (through symbolic links)
+// when that keeps the file as it was: its owner, group, permission bits, single name and lack of
+// extended attributes. Otherwise, or when the folder refuses the new file or the rename, the
+// file is written in place. Errors: "path: <path>: <cause>" when the file cannot be opened or
 // created, the cause alone when writing fails after that.
 Status writeFileBytes(const std::string& path, std::string_view bytes);
 
