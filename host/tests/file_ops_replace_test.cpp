@@ -34,15 +34,6 @@ constexpr gid_t kOtherGroup = 4242;
 
 std::string describe(const Status& status) { return status ? "ok" : status.error(); }
 
-std::vector<std::string> namesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Every extended attribute of the file (ACLs among them) with its value.
 std::map<std::string, std::string> attributesOf(const std::string& path) {
     std::map<std::string, std::string> attributes;

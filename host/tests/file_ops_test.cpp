@@ -24,15 +24,6 @@ void expectError(const Status& status, const std::string& text) {
     EXPECT_EQ(status.error(), text);
 }
 
-std::vector<std::string> folderNames(const TempFolder& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder.path())) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 mode_t permissionBits(const std::string& path) {
     struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
@@ -128,7 +119,7 @@ TEST(WriteFileBytes, SavingTwiceReplacesTheWholeContentAndLeavesNothingElse) {
     ASSERT_TRUE(writeFileBytes(file, "a long first version\n"));
     ASSERT_TRUE(writeFileBytes(file, std::string("short\0\xFF", 7)));
     EXPECT_EQ(readFile(file), std::string("short\0\xFF", 7));
-    EXPECT_EQ(folderNames(folder), std::vector<std::string>{"mod.fkmod"});
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"mod.fkmod"});
 }
 
 TEST(WriteFileBytes, KeepsPermissionBitsAndGivesNewFilesTheUmaskedDefault) {
@@ -162,8 +153,8 @@ TEST(WriteFileBytes, WritesThroughSymbolicLinksAndKeepsThem) {
         EXPECT_EQ(fs::read_symlink(link), linkTarget);
         EXPECT_EQ(readFile(linkTarget), "new content");
     }
-    EXPECT_EQ(folderNames(links), (std::vector<std::string>{"dangling.fkmod", "link.fkmod"}));
-    EXPECT_EQ(folderNames(targets), (std::vector<std::string>{"later", "mod.fkmod"}));
+    EXPECT_EQ(namesIn(links.path()), (std::vector<std::string>{"dangling.fkmod", "link.fkmod"}));
+    EXPECT_EQ(namesIn(targets.path()), (std::vector<std::string>{"later", "mod.fkmod"}));
 }
 
 TEST(WriteFileBytes, MissingFolderGivesThePathError) {
@@ -210,7 +201,7 @@ TEST(WriteFileBytes, FailedWriteReportsTheCauseAndKeepsTheOldContent) {
     }
     expectError(status, "File too large (os error 27)");
     EXPECT_EQ(readFile(file), "old content");
-    EXPECT_EQ(folderNames(folder), std::vector<std::string>{"mod.fkmod"});
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"mod.fkmod"});
 }
 
 // Root may write anywhere, so these folder and file permissions only bite an ordinary user.

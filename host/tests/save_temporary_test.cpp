@@ -17,15 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> namesIn(const TempFolder& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder.path())) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 using Create = std::variant<SaveTemporary, int> (*)(const std::string&);
 
 TEST(SaveTemporary, ReplacesTheTargetWithWhatWasWrittenEitherWay) {
@@ -43,7 +34,7 @@ TEST(SaveTemporary, ReplacesTheTargetWithWhatWasWrittenEitherWay) {
         ASSERT_EQ(::write(temporary.fd(), "new", 3), 3);
         EXPECT_EQ(temporary.replace(folder / "mod.fkmod"), 0);
         EXPECT_EQ(readFile(folder / "mod.fkmod"), "new");
-        EXPECT_EQ(namesIn(folder), std::vector<std::string>{"mod.fkmod"});
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"mod.fkmod"});
     }
 }
 
@@ -53,14 +44,14 @@ TEST(SaveTemporary, IsRemovedWhenNotUsedOrWhenTheRenameFails) {
     {
         auto created = SaveTemporary::createNamed(folder.path());
         ASSERT_TRUE(std::holds_alternative<SaveTemporary>(created));
-        EXPECT_EQ(namesIn(folder).size(), 2u);
+        EXPECT_EQ(namesIn(folder.path()).size(), 2u);
     }
     for (const Create create : {&SaveTemporary::createNameless, &SaveTemporary::createNamed}) {
         auto created = create(folder.path());
         ASSERT_TRUE(std::holds_alternative<SaveTemporary>(created));
         EXPECT_EQ(std::get<SaveTemporary>(created).replace(folder / "a folder"), EISDIR);
     }
-    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"a folder"});
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"a folder"});
 }
 
 TEST(SaveTemporary, FolderThatTakesNoFilesGivesItsError) {
@@ -77,11 +68,11 @@ TEST(SaveTemporary, NamedFileDoesNotOutliveTheProgram) {
             auto created = SaveTemporary::createNamed(folder.path());
             if (!std::holds_alternative<SaveTemporary>(created)) return std::string("not created");
             keptAlive = new SaveTemporary(std::move(std::get<SaveTemporary>(created)));
-            return std::to_string(namesIn(folder).size()) + " file before the exit";
+            return std::to_string(namesIn(folder.path()).size()) + " file before the exit";
         },
         ChildEnd::byExit);
     EXPECT_EQ(output, "1 file before the exit");
-    EXPECT_TRUE(namesIn(folder).empty());
+    EXPECT_TRUE(namesIn(folder.path()).empty());
 }
 
 // True once the process holds a file of `folder` open other than `except`: a save's temporary.
@@ -113,7 +104,7 @@ TEST(SaveTemporary, ExitDuringASaveLeavesTheOldOrNewFileAndNothingElse) {
         ChildEnd::byExit);
     if (output == "saved before the exit") GTEST_SKIP() << "the save ended before the exit began";
     EXPECT_EQ(output, "exit during the save");
-    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"mod.fkmod"});
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"mod.fkmod"});
     const std::string content = readFile(file);
     EXPECT_TRUE(content == oldBytes || content == newBytes) << content.size() << " bytes";
 }
