@@ -5,11 +5,24 @@ import { tick } from 'svelte';
 import { fromStore } from 'svelte/store';
 import { failureText } from '../frame/host';
 import type { ModStore } from '../frame/store';
-import { NEW_PACKAGE_DEFAULTS, findResearchByName, type Mod, type ModMeta, type PackageEntry } from '../model';
+import {
+	NEW_PACKAGE_DEFAULTS,
+	removePackage,
+	researchToEdit,
+	restorePackage,
+	type Mod,
+	type ModMeta,
+	type PackageEntry,
+	type RemovedPackage
+} from '../model';
 import type { EditContext } from './edit_context';
-import { copyPackages, removePackage, restorePackage, type RemovedPackage } from './package_removal';
 import { saveModFile } from './save_mod_file';
 import { sortRows, type ColumnKey, type SortKey } from './table_sort';
+
+/** Fresh copies of the mod's packages, in mod order; every field is a plain value. */
+function copyPackages(mod: Mod): PackageEntry[] {
+	return mod.packages.map((pckg) => ({ ...pckg }));
+}
 
 export type ViewState = 'none' | 'editPackage' | 'editMeta' | 'preview';
 
@@ -76,7 +89,7 @@ export class EditorState {
 		const modIndex = mod.packages.findIndex((pckg) => pckg.name === name);
 		if (modIndex < 0) return;
 		const pckg = mod.packages[modIndex];
-		const research = (pckg.res ?? 0) < 1 ? findResearchByName(mod.research, name)?.res : undefined;
+		const research = researchToEdit(mod, pckg);
 		this.#savedScroll = window.scrollY;
 		this.editContext = { modIndex, pckg: { ...pckg }, research: research && { ...research } };
 		this.view = 'editPackage';

@@ -3,6 +3,7 @@ import {
 	findResearchByName,
 	NEW_PACKAGE_DEFAULTS,
 	NEW_RESEARCH_DEFAULTS,
+	researchToEdit,
 	type Mod,
 	type PackageEntry,
 	type ResearchEntry
@@ -41,8 +42,8 @@ function sampleMod(): Mod {
 // Hands the form deep copies, as the editor does when a row is clicked.
 function open(mod: Mod, modIndex: number): PackageForm {
 	const stored = mod.packages[modIndex];
-	const found = (stored.res ?? 0) < 1 ? findResearchByName(mod.research, stored.name) : undefined;
-	return new PackageForm(structuredClone(stored), found && structuredClone(found.res));
+	const research = researchToEdit(mod, stored);
+	return new PackageForm(structuredClone(stored), research && structuredClone(research));
 }
 
 type Case = {
