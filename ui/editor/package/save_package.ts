@@ -1,7 +1,7 @@
 // The package save step: checks the edited name against the mod and the base game, then
 // stores the package with its research entry.
 import { BaseResearchCatalogue, parsePackageName, replacePackage, type Mod } from '../../model';
-import type { EditContext } from '../edit_context';
+import type { EditContext } from './edit_context';
 import { PACKAGE_MESSAGES } from './package_messages';
 
 const PACKAGE_NAME_MAX = 21;
