@@ -20,7 +20,7 @@ import type { EditContext } from './package/edit_context';
 import { savePackage } from './package/save_package';
 import { saveModFile } from './save_mod_file';
 import { applySettings } from './settings/save_settings';
-import { sortRows, type ColumnKey, type SortKey } from './table_sort';
+import { sortRows, type SortField, type SortKey } from './table/table_sort';
 
 /** Fresh copies of the mod's packages, in mod order; every field is a plain value. */
 function copyPackages(mod: Mod): PackageEntry[] {
@@ -70,7 +70,7 @@ export class EditorState {
 		clearTimeout(this.#removalTimer);
 	}
 
-	sortBy(key: ColumnKey): void {
+	sortBy(key: SortField): void {
 		if (key === this.sortKey) {
 			this.descending = !this.descending;
 		} else {
