@@ -1,6 +1,5 @@
 import { BaseResearchCatalogue, firstResearchByName, type Mod, type PackageEntry } from '../../model';
-import { placeBox } from './box_place';
-import type { ResearchItem } from './research_item';
+import { placeBox, type ResearchItem } from './research_box';
 
 /** One box of the preview: what ResearchBox is given. */
 export interface PreviewItem {
