@@ -11,9 +11,10 @@ if(FK_CORE_ONLY)
   return()
 endif()
 
-# The interface's own tests, and its strict type check.
+# The interface's own tests, its strict type check, and its lint with the layer rules.
 add_test(NAME ui_vitest COMMAND npm run --silent test WORKING_DIRECTORY ${UI_DIR})
 add_test(NAME ui_typecheck COMMAND npm run --silent check WORKING_DIRECTORY ${UI_DIR})
+add_test(NAME ui_lint COMMAND npm run --silent lint WORKING_DIRECTORY ${UI_DIR})
 
 # End to end: the real window and web view under Xvfb, one test per scenario. The harness sits in
 # e2e/harness/, the scenarios in one folder per screen beside it.

@@ -259,25 +259,6 @@ describe('delete and undo', () => {
 		expect(modNames(mod)).toEqual(['20 pin DIP', '300 pin Nova', '32 pin alpha']);
 	});
 
-	it('takes out a research entry named like a package that needs no research, and brings it back', async () => {
-		const mod = sampleMod();
-		mod.research?.push(research('20 pin DIP'));
-		show(mod);
-		await fireEvent.click(deleteButton(0));
-		expect(mod.research?.map((entry) => entry.name)).toEqual(['300 pin Nova', 'other', '32 pin alpha']);
-		await fireEvent.click(screen.getByRole('button', { name: 'Undo' }));
-		expect(mod.research?.map((entry) => entry.name)).toEqual(['300 pin Nova', 'other', '32 pin alpha', '20 pin DIP']);
-	});
-
-	it('keeps research entries of packages whose res is 2 or more', async () => {
-		const mod = sampleMod();
-		mod.packages[0].res = 2;
-		mod.research?.push(research('20 pin DIP'));
-		show(mod);
-		await fireEvent.click(deleteButton(0));
-		expect(mod.research).toHaveLength(4);
-	});
-
 	it('with two packages of one name, removes the first from the mod and the clicked row from the table', async () => {
 		const mod = sampleMod();
 		mod.packages = [pckg('Twin', { cost: 1 }), pckg('Other'), pckg('Twin', { cost: 2 })];

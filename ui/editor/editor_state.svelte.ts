@@ -1,15 +1,31 @@
 // The editor screen's own state: which view fills the main area, the package table's rows and
 // order, the hand-over to the package and settings forms, the last deletion and the save error.
-// It lives as long as the screen; the mod itself is shared through the store and changed in place.
+// It lives as long as the screen and is the only code that changes the mod (shared through the
+// store, changed in place) and publishes it; the forms and the preview report to it.
 import { tick } from 'svelte';
 import { fromStore } from 'svelte/store';
 import { failureText } from '../frame/host';
 import type { ModStore } from '../frame/store';
-import { NEW_PACKAGE_DEFAULTS, findResearchByName, type Mod, type ModMeta, type PackageEntry } from '../model';
-import type { EditContext } from './edit_context';
-import { copyPackages, removePackage, restorePackage, type RemovedPackage } from './package_removal';
+import {
+	NEW_PACKAGE_DEFAULTS,
+	removePackage,
+	researchToEdit,
+	restorePackage,
+	type Mod,
+	type ModMeta,
+	type PackageEntry,
+	type RemovedPackage
+} from '../model';
+import type { EditContext } from './package/edit_context';
+import { savePackage } from './package/save_package';
 import { saveModFile } from './save_mod_file';
-import { sortRows, type ColumnKey, type SortKey } from './table_sort';
+import { applySettings } from './settings/save_settings';
+import { sortRows, type SortField, type SortKey } from './table/table_sort';
+
+/** Fresh copies of the mod's packages, in mod order; every field is a plain value. */
+function copyPackages(mod: Mod): PackageEntry[] {
+	return mod.packages.map((pckg) => ({ ...pckg }));
+}
 
 export type ViewState = 'none' | 'editPackage' | 'editMeta' | 'preview';
 
@@ -20,7 +36,7 @@ export class EditorState {
 	view = $state<ViewState>('none');
 	/** The last failed save's text; it stays until the screen is left. */
 	saveError = $state('');
-	/** HTML shown in the notification overlay; the package editor writes it. */
+	/** HTML shown in the notification overlay: why the package form's copies were refused. */
 	notification = $state('');
 	/** What the table shows, in table order: copies, never the mod's own records. */
 	rows = $state.raw<PackageEntry[]>([]);
@@ -54,7 +70,7 @@ export class EditorState {
 		clearTimeout(this.#removalTimer);
 	}
 
-	sortBy(key: ColumnKey): void {
+	sortBy(key: SortField): void {
 		if (key === this.sortKey) {
 			this.descending = !this.descending;
 		} else {
@@ -76,7 +92,7 @@ export class EditorState {
 		const modIndex = mod.packages.findIndex((pckg) => pckg.name === name);
 		if (modIndex < 0) return;
 		const pckg = mod.packages[modIndex];
-		const research = (pckg.res ?? 0) < 1 ? findResearchByName(mod.research, name)?.res : undefined;
+		const research = researchToEdit(mod, pckg);
 		this.#savedScroll = window.scrollY;
 		this.editContext = { modIndex, pckg: { ...pckg }, research: research && { ...research } };
 		this.view = 'editPackage';
@@ -124,9 +140,25 @@ export class EditorState {
 		window.scrollTo({ top: this.#savedScroll });
 	}
 
-	/** The package editor stored its package: show the table with the change. */
-	async packageSaved(): Promise<void> {
+	/** Stores the package form's confirmed copies into the mod and shows the table with the change;
+	 *  a refusal is shown over the form instead, and the form stays open. */
+	async storePackage(edited: EditContext): Promise<void> {
+		const mod = this.#current();
+		const refusal = savePackage(mod, edited);
+		if (refusal) {
+			this.notification = refusal;
+			return;
+		}
+		this.#publish(mod);
 		this.refreshTable();
+		await this.returnToTable();
+	}
+
+	/** Puts the settings form's cleaned copy into the mod's header, unless it is unacceptable, and
+	 *  closes the form either way. */
+	async storeSettings(meta: ModMeta, appVersion: string): Promise<void> {
+		const mod = this.#current();
+		if (applySettings(mod, meta, appVersion)) this.#publish(mod);
 		await this.returnToTable();
 	}
 

@@ -20,7 +20,16 @@ export {
 	RESEARCH_READ_DEFAULTS
 } from './defaults';
 export { formatThousands, numberFieldToText, numberToText, textToNumber } from './numbers';
-export { findResearchByName, type FoundResearch } from './research_lookup';
+export {
+	findResearchByName,
+	firstResearchByName,
+	removePackage,
+	replacePackage,
+	researchToEdit,
+	restorePackage,
+	type FoundResearch,
+	type RemovedPackage
+} from './package_research';
 export { readModFile } from './mod_file_reader';
 export { writeModFile } from './mod_file_writer';
 export { buildPackageName, parsePackageName, type PackageNameParts } from './package_name';

@@ -5,7 +5,6 @@ import {
 	buildPackageName,
 	NEW_RESEARCH_DEFAULTS,
 	parsePackageName,
-	type Mod,
 	type NumberField,
 	type PackageEntry,
 	type PackageNameParts,
@@ -13,7 +12,7 @@ import {
 	type ResearchEntry
 } from '../../model';
 import { confirmPackage } from './confirm_package';
-import { savePackage } from './save_package';
+import type { EditContext } from './edit_context';
 
 /** What a package whose name holds no package name opens as. */
 const FALLBACK_NAME_PARTS: PackageNameParts = { packageType: 'DIP', packageName: 'DIP', numPins: 14 };
@@ -78,19 +77,14 @@ export class PackageForm {
 		if (type !== 'Custom') this.packageName = type;
 	}
 
-	/**
-	 * Repairs and checks the working copies and, when every check passes, stores plain copies
-	 * of them into the mod at `modIndex`. Returns the message of the refusal, if any.
-	 */
-	confirm(mod: Mod, modIndex: number): string | undefined {
-		return (
-			confirmPackage(this) ??
-			savePackage(mod, {
-				modIndex,
-				pckg: $state.snapshot(this.editing),
-				research: $state.snapshot(this.research)
-			})
-		);
+	/** Repairs and checks the working copies; the message of the refusal, if any. */
+	confirm(): string | undefined {
+		return confirmPackage(this);
+	}
+
+	/** Plain copies of the working copies, which later edits of the form do not reach. */
+	copies(): Pick<EditContext, 'pckg' | 'research'> {
+		return { pckg: $state.snapshot(this.editing), research: $state.snapshot(this.research) };
 	}
 
 	#defaultResearch(): ResearchEntry {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { NEW_PACKAGE_DEFAULTS, type PackageEntry } from '../model';
-import { sortRows, type ColumnKey } from './table_sort';
+import { NEW_PACKAGE_DEFAULTS, type PackageEntry } from '../../model';
+import { sortRows, type SortField } from './table_sort';
 
 const row = (name: string, fields: Partial<PackageEntry> = {}): PackageEntry => ({
 	...NEW_PACKAGE_DEFAULTS,
@@ -23,7 +23,7 @@ describe('sortRows', () => {
 	});
 
 	// Equal values keep the order the table had before, in both directions.
-	it.each<[ColumnKey, boolean, string[]]>([
+	it.each<[SortField, boolean, string[]]>([
 		['time', false, ['p', 'q', 'r', 's']],
 		['time', true, ['r', 's', 'p', 'q']],
 		['perf', false, ['p', 'q', 'r', 's']],

@@ -1,6 +1,6 @@
 // The texts of the package table's cells. Empty number fields: cost and unit count as 0, while
 // time and the three stats have no number to show and leave their cell empty.
-import { formatThousands, numberToText, type NumberField } from '../model';
+import { formatThousands, numberToText, type NumberField } from '../../model';
 
 export function positionCell(index: number): string {
 	return `#${index + 1}`;

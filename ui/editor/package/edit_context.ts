@@ -1,7 +1,7 @@
-import type { PackageEntry, ResearchEntry } from '../model';
+import type { PackageEntry, ResearchEntry } from '../../model';
 
 /** The package being edited: where it sits in the mod and the working copies of it and of its
- *  research entry, which the package editor stores back into the mod only when confirmed. */
+ *  research entry, which the editor stores back into the mod only when the form confirms them. */
 export interface EditContext {
 	modIndex: number;
 	pckg: PackageEntry;

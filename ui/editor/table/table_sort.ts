@@ -1,26 +1,15 @@
-import type { PackageEntry } from '../model';
+import type { PackageEntry } from '../../model';
 
-/** The package fields the table can be ordered by. */
-export type ColumnKey = 'name' | 'cost' | 'time' | 'unit' | 'perf' | 'stab' | 'build';
+/** A package field the table can be ordered by. */
+export type SortField = keyof PackageEntry;
 
 /** `default` is the mod's own order; only a freshly opened editor has it. */
-export type SortKey = 'default' | ColumnKey;
-
-/** The sortable head cells, left to right. */
-export const SORTABLE_COLUMNS: readonly { key: ColumnKey; title: string }[] = [
-	{ key: 'name', title: 'Package' },
-	{ key: 'cost', title: 'Cost' },
-	{ key: 'time', title: 'Time' },
-	{ key: 'unit', title: 'Unit' },
-	{ key: 'perf', title: 'Perf.' },
-	{ key: 'stab', title: 'Stability' },
-	{ key: 'build', title: 'Build' }
-];
+export type SortKey = 'default' | SortField;
 
 type SortValue = string | number;
 
 // An empty number field counts as 0 wherever it is compared.
-function sortValue(row: PackageEntry, key: ColumnKey): SortValue {
+function sortValue(row: PackageEntry, key: SortField): SortValue {
 	return row[key] ?? 0;
 }
 
@@ -38,7 +27,7 @@ function compareAscending(a: SortValue, b: SortValue): number {
  * The rows ordered by one field, starting from their current order. The sort is stable, so rows
  * with equal values keep the order they had; descending is the exact reverse comparison.
  */
-export function sortRows(rows: readonly PackageEntry[], key: ColumnKey, descending: boolean): PackageEntry[] {
+export function sortRows(rows: readonly PackageEntry[], key: SortField, descending: boolean): PackageEntry[] {
 	const direction = descending ? -1 : 1;
 	return [...rows].sort((a, b) => direction * compareAscending(sortValue(a, key), sortValue(b, key)));
 }

@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, within } from '@testing-library/svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { NEW_PACKAGE_DEFAULTS, type PackageEntry } from '../model';
+import { NEW_PACKAGE_DEFAULTS, type PackageEntry } from '../../model';
 import PackageTable from './PackageTable.svelte';
 
 // jsdom lays nothing out: the rows are given a height and the body a place on the page, as the
