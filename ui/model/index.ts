@@ -20,6 +20,7 @@ export {
 	RESEARCH_READ_DEFAULTS
 } from './defaults';
 export { formatThousands, numberFieldToText, numberToText, textToNumber } from './numbers';
+export { cutToLength } from './text_cut';
 export {
 	findResearchByName,
 	firstResearchByName,

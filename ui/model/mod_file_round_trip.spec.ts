@@ -83,6 +83,11 @@ describe('a written mod read back', () => {
 	it('has no research list when it was written with an empty one', () => {
 		expect(readText(writeModFile({ ...EXAMPLE_MOD, research: [] }))).not.toHaveProperty('research');
 	});
+
+	it('is the same mod when it holds nothing yet (a new mod saved before its first package)', () => {
+		const empty: Mod = { meta: EXAMPLE_MOD.meta, packages: [] };
+		expect(readText(writeModFile({ ...empty, research: [] }))).toStrictEqual(empty);
+	});
 });
 
 // Mods that survive a round trip: row texts without separators or line
