@@ -18,3 +18,22 @@ it('does nothing on a press without onOk, and stays up', async () => {
 	await fireEvent.click(screen.getByRole('button', { name: 'Confirm' }));
 	expect(container.querySelector('.overlay p')!.textContent).toBe('Saved.');
 });
+
+it('asks a question with a way back: two worded buttons, the way back first', async () => {
+	const onOk = vi.fn();
+	const onCancel = vi.fn();
+	const { container } = render(Notification, {
+		html: 'Discard?',
+		okText: 'Discard Changes',
+		cancelText: 'Keep Editing',
+		onOk,
+		onCancel
+	});
+	const buttons = [...container.querySelectorAll('.btn-row button')];
+	expect(buttons.map((button) => button.textContent)).toEqual(['Keep Editing', 'Discard Changes']);
+	expect(screen.queryByRole('button', { name: 'Confirm' })).toBeNull();
+	await fireEvent.click(buttons[0]);
+	expect([onCancel.mock.calls.length, onOk.mock.calls.length]).toEqual([1, 0]);
+	await fireEvent.click(buttons[1]);
+	expect([onCancel.mock.calls.length, onOk.mock.calls.length]).toEqual([1, 1]);
+});
