@@ -20,7 +20,7 @@ describe('hasUnsavedChanges', () => {
 		['the header changed', (mod) => (mod.meta.toolVersion = '1.0.1'), true],
 		['a change undone by hand', (mod) => ((mod.packages[0].cost = 1), (mod.packages[0].cost = 1000)), false],
 		['every record replaced by an equal copy', (mod) => (mod.packages = mod.packages.map((pckg) => ({ ...pckg }))), false]
-	])('%s: unsaved %s', (_, change, unsaved) => {
+	])('%s', (_, change, unsaved) => {
 		const mod = heldMod();
 		change(mod);
 		expect(hasUnsavedChanges(mod, saved)).toBe(unsaved);

@@ -40,3 +40,9 @@ export function writeModFile(mod: Mod): string {
 	if (research.length > 0) appendSection(lines, RESEARCH_OPENER, research, RESEARCH_COLUMNS);
 	return lines.join('\n');
 }
+
+/** Whether the written text reads back at all: the reader refuses a file whose research section
+ *  has no packages section before it. */
+export function writesReadably(mod: Mod): boolean {
+	return mod.packages.length > 0 || (mod.research ?? []).length === 0;
+}
