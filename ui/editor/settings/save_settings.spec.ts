@@ -28,7 +28,7 @@ describe('saving the settings', () => {
 		},
 		{
 			case: 'a cut keeps a character of two units whole',
-			edits: { name: `${'n'.repeat(29)}\u{1F680}`, author: 'Ada', version: '1.0' },
+			edits: { name: `${'n'.repeat(29)}\u{1F680}` },
 			stored: { name: 'n'.repeat(29) }
 		},
 		{
