@@ -23,14 +23,8 @@ await waitFor(() => $('footer.bottom-notif'));
 // The undo period is ten seconds: the new package is named and stored well within it.
 click('.package-add-item button');
 await waitFor('.package-form');
-const fieldOf = (label) =>
-	$$('.package-form label').find((l) => l.firstChild.textContent.trim() === label || l.textContent.trim().startsWith(label))
-		.querySelector('input, select');
-const choose = (label, value) => {
-	const select = fieldOf(label);
-	select.value = value;
-	select.dispatchEvent(new Event('change', { bubbles: true }));
-};
+const fieldOf = packageField;
+const choose = choosePackageOption;
 const rename = (part, pins) => {
 	choose('Package type', 'Custom');
 	typeInto('input[name="customPackageName"]', part);

@@ -192,7 +192,22 @@
 		};
 	}
 
-	Object.assign(window, { DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, tooltipShown, fakeOpener });
+	// The package form's input or selector under a label.
+	const packageField = (label) =>
+		$$('.package-form label').find((l) => l.firstChild.textContent.trim() === label || l.textContent.trim().startsWith(label))
+			.querySelector('input, select');
+
+	// Picks an option of one of the package form's selectors, as the user does.
+	function choosePackageOption(label, value) {
+		const select = packageField(label);
+		select.value = value;
+		select.dispatchEvent(new Event('change', { bubbles: true }));
+	}
+
+	Object.assign(window, {
+		DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, tooltipShown, fakeOpener, packageField,
+		choosePackageOption
+	});
 })();
 
 // Holds the host's answers to the page's requests, as a slow host would deliver them: an answer

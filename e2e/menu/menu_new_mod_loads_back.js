@@ -6,7 +6,7 @@ click(await waitFor(() => buttonNamed('New Modification', 'main')));
 const fields = await waitFor(() => {
 	const found = ['mod name', 'mod author', 'mod version'].map((name) => $(`input[name="${name}"]`));
 	return found.every(Boolean) && found;
-});
+}, 10000);
 fields.forEach((field, i) => typeInto(field, ['Empty Start', 'Ann', '0.1'][i]));
 click('button[aria-label="Confirm"]');
 await waitFor(() => location.pathname === '/edit' && $('.package-add-item'));

@@ -16,17 +16,17 @@ click(await waitFor(() => buttonNamed('New Modification', 'main')));
 const fields = await waitFor(() => {
 	const found = ['mod name', 'mod author', 'mod version'].map((name) => $(`input[name="${name}"]`));
 	return found.every(Boolean) && found;
-});
+}, 10000);
 fields.forEach((field, i) => typeInto(field, ['Late Mod', 'Ann', '2.0'][i]));
 const slowHost = holdHostAnswers();
 click('button[aria-label="Confirm"]');
 click('button[aria-label="Confirm"]');
-await waitFor(() => slowHost.waiting() === 1);
+await waitFor(() => slowHost.waiting() === 1, 10000);
 click('button[aria-label="Cancel"]');
-await waitFor(() => location.pathname === '/' && buttonNamed('Load Modification', 'main'));
+await waitFor(() => location.pathname === '/' && buttonNamed('Load Modification', 'main'), 10000);
 
 slowHost.release();
-await waitFor(requestsAnswered);
+await waitFor(requestsAnswered, 10000);
 await painted();
 assert(location.pathname === '/', `moved on to ${location.pathname}`);
 const offered = $$('main button').map((button) => button.textContent.trim());

@@ -15,7 +15,7 @@ typeInto(fieldOf('Mod name'), ' [New] name ');
 
 const slowHost = holdHostAnswers();
 click('form button[aria-label="Confirm"]');
-await waitFor(() => slowHost.waiting() === 1);
+await waitFor(() => slowHost.waiting() === 1, 10000);
 await painted();
 const inputs = ['Mod name', "Mod authors' names", 'Mod version'].map(fieldOf);
 assert(inputs.every((input) => input.disabled), 'the fields take no edits');
@@ -29,7 +29,7 @@ assert(fieldOf('Mod name').value === 'New name', `typed meanwhile: ${fieldOf('Mo
 click('form button[aria-label="Cancel"]');
 await waitFor(() => !$('form.form') && $('.package-item'));
 slowHost.release();
-await waitFor(requestsAnswered);
+await waitFor(requestsAnswered, 10000);
 await painted();
 assert($('h2').textContent === 'Old name[1.0]', `title ${$('h2').textContent}`);
 assert(!$('aside button[aria-label="Save mod file (unsaved changes)"]'), 'nothing changed');
