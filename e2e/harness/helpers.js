@@ -233,6 +233,28 @@
 	});
 })();
 
+// Holds the host's answers to the page's requests, as a slow host would deliver them: an answer
+// that comes meanwhile waits in the page, and the screen that asked sees it only on `release()`.
+// It catches the one-shot answer functions that the interface's client defines on the window.
+window.holdHostAnswers = () => {
+	const define = Object.defineProperty;
+	const held = [];
+	Object.defineProperty = function (target, key, descriptor) {
+		if (target === window && /^_\d+$/.test(String(key)) && typeof descriptor.value === 'function') {
+			const answer = descriptor.value;
+			descriptor = { ...descriptor, value: (value) => held.push(() => answer(value)) };
+		}
+		return define.call(this, target, key, descriptor);
+	};
+	return {
+		waiting: () => held.length,
+		release() {
+			Object.defineProperty = define;
+			for (const answer of held.splice(0)) answer();
+		}
+	};
+};
+
 // Adds a style sheet for the scenario's own markup. The host adds it for the page, since
 // the pages' security policy refuses style elements that a script adds.
 window.addStyle = (css) => e2eHost('addStyle', { css });

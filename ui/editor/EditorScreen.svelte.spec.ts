@@ -220,6 +220,26 @@ describe('delete and undo', () => {
 		expect(undoBar()).toBeNull();
 	});
 
+	it('restores into a name taken meanwhile, opening the package with its own research and the in-mod message', async () => {
+		const mod = show(sampleMod())!;
+		await fireEvent.click(deleteButton(1)); // 300 pin Nova, its entry has cost 1000
+		const { research: deletedResearch } = sampleMod();
+		// Meanwhile another package took the name, with an entry of its own.
+		mod.packages.push(pckg('300 pin Nova', { res: 0, cost: 7 }));
+		mod.research?.push({ ...research('300 pin Nova'), cost: 7 });
+		store.set(mod);
+		await fireEvent.click(screen.getByRole('button', { name: 'Undo' }));
+		expect(modNames(mod)).toEqual(['20 pin DIP', '300 pin Nova', '24 pin Zed', '32 pin alpha', '300 pin Nova']);
+		expect(mod.research?.map((entry) => entry.cost)).toEqual([1000, 1000, 7, 1000]);
+		expect(edited()).toEqual({
+			modIndex: 1,
+			pckg: sampleMod().packages[1],
+			research: deletedResearch![0],
+			ownResearch: { id: 3, res: deletedResearch![0] }
+		});
+		expect(document.querySelector('.overlay p')?.textContent).toBe('A package with the same name already exists in this mod.');
+	});
+
 	it('publishes the mod after a delete and after an undo', async () => {
 		const mod = show(sampleMod())!;
 		const published = vi.fn();
@@ -441,6 +461,43 @@ describe('saving', () => {
 		await settle();
 		expect(host.files.has('/tmp/ok.fkmod')).toBe(true);
 		expect(errorParagraph()?.textContent).toBe(text);
+	});
+
+	it('marks the save entry while the mod has unsaved changes, until it is saved', async () => {
+		show(sampleMod());
+		expect(document.querySelector('.unsaved-dot')).toBeNull();
+		await fireEvent.click(deleteButton(0));
+		const marked = screen.getByRole('button', { name: 'Save mod file (unsaved changes)' });
+		expect(marked.querySelector('.unsaved-dot')).not.toBeNull();
+		host.saveAnswers.push('/tmp/tiny.fkmod');
+		await fireEvent.click(marked);
+		await settle();
+		expect(saveButton().querySelector('.unsaved-dot')).toBeNull();
+	});
+
+	it('asks for one dialog however often it is pressed while a save runs', async () => {
+		show(sampleMod());
+		host.saveAnswers.push('/tmp/tiny.fkmod');
+		await fireEvent.click(saveButton());
+		await fireEvent.click(saveButton());
+		await settle();
+		expect(host.sent('pickSaveFile')).toHaveLength(1);
+		await fireEvent.click(saveButton());
+		await settle();
+		expect(host.sent('pickSaveFile')).toHaveLength(2);
+	});
+
+	it('refuses a mod with research but no packages before the dialog, asking for a package first', async () => {
+		const mod = sampleMod();
+		mod.packages = [];
+		show(mod);
+		await fireEvent.click(saveButton());
+		await settle();
+		expect(host.requests).toHaveLength(0);
+		expect(document.querySelector('.overlay p')?.innerHTML).toContain(
+			'This mod has research entries but no packages, and a mod file without packages cannot be loaded again.' +
+				'<br>Please add a package first, then save.'
+		);
 	});
 
 	it('shows the save error as plain text', async () => {

@@ -5,20 +5,25 @@
 import { tick } from 'svelte';
 import { fromStore } from 'svelte/store';
 import { failureText } from '../frame/host';
+import { modChanges, type ModChanges } from '../frame/mod_changes';
 import type { ModStore } from '../frame/store';
 import {
 	NEW_PACKAGE_DEFAULTS,
 	removePackage,
 	researchToEdit,
 	restorePackage,
+	writesReadably,
 	type Mod,
 	type ModMeta,
+	type OwnResearch,
 	type PackageEntry,
-	type RemovedPackage
+	type RemovedPackage,
+	type ResearchEntry
 } from '../model';
 import type { EditContext } from './package/edit_context';
+import { PACKAGE_MESSAGES } from './package/package_messages';
 import { savePackage } from './package/save_package';
-import { saveModFile } from './save_mod_file';
+import { NO_PACKAGE_MESSAGE, saveModFile } from './save_mod_file';
 import { applySettings } from './settings/save_settings';
 import { sortRows, type SortField, type SortKey } from './table/table_sort';
 
@@ -53,16 +58,26 @@ export class EditorState {
 	// Every publish of the store is seen, even of the very record already there, so that
 	// whatever shows the mod redraws after an in-place change.
 	readonly #mod: { current: Mod | undefined };
+	readonly #changes: ModChanges;
+	readonly #unsaved: { current: boolean };
 	#savedScroll = 0;
 	#removalTimer: ReturnType<typeof setTimeout> | undefined;
+	#saving: Promise<boolean> | undefined;
 
 	constructor(store: ModStore) {
 		this.#mod = fromStore(store);
+		this.#changes = modChanges(store);
+		this.#unsaved = fromStore(this.#changes.unsaved);
 		if (this.#mod.current) this.rows = copyPackages(this.#mod.current);
 	}
 
 	get mod(): Mod | undefined {
 		return this.#mod.current;
+	}
+
+	/** The mod differs from what was last loaded, created or saved. */
+	get unsaved(): boolean {
+		return this.#unsaved.current;
 	}
 
 	/** Stops the undo period; the screen is being left. */
@@ -91,10 +106,13 @@ export class EditorState {
 		const mod = this.#current();
 		const modIndex = mod.packages.findIndex((pckg) => pckg.name === name);
 		if (modIndex < 0) return;
-		const pckg = mod.packages[modIndex];
-		const research = researchToEdit(mod, pckg);
+		this.#openAt(modIndex, researchToEdit(mod, mod.packages[modIndex]));
+	}
+
+	#openAt(modIndex: number, research: ResearchEntry | undefined, ownResearch?: OwnResearch): void {
+		const pckg = this.#current().packages[modIndex];
 		this.#savedScroll = window.scrollY;
-		this.editContext = { modIndex, pckg: { ...pckg }, research: research && { ...research } };
+		this.editContext = { modIndex, pckg: { ...pckg }, research: research && { ...research }, ownResearch };
 		this.view = 'editPackage';
 	}
 
@@ -120,14 +138,23 @@ export class EditorState {
 		this.#publish(mod);
 	}
 
+	/** Restores the last deleted package. When its name was taken meanwhile it comes back all the
+	 *  same, opened in the package editor with the in-mod name message, for the user to rename. */
 	undo(): void {
-		if (!this.removal) return;
+		const removal = this.removal;
+		if (!removal) return;
 		const mod = this.#current();
-		restorePackage(mod, this.removal);
+		const nameTaken = mod.packages.some((pckg) => pckg.name === removal.pckg.name);
+		const place = restorePackage(mod, removal);
 		this.#publish(mod);
 		this.refreshTable();
 		this.removal = undefined;
 		clearTimeout(this.#removalTimer);
+		if (!nameTaken) return;
+		// The name finds the other package's research entry: the restored one keeps its own.
+		const needsResearch = (removal.pckg.res ?? 0) < 1;
+		this.#openAt(place.index, needsResearch ? place.research?.res : undefined, place.research ?? null);
+		this.notification = PACKAGE_MESSAGES.duplicateInMod;
 	}
 
 	/** Closes either form and, once the table is back, scrolls to where the package editor was opened. */
@@ -182,11 +209,27 @@ export class EditorState {
 		}
 	}
 
-	async save(): Promise<void> {
+	/** The save flow; asked again while it runs, it gives the run in progress. Resolves true once
+	 *  the file is written, false when it was refused, cancelled or failed. */
+	save(): Promise<boolean> {
+		this.#saving ??= this.#saveOnce().finally(() => (this.#saving = undefined));
+		return this.#saving;
+	}
+
+	async #saveOnce(): Promise<boolean> {
+		const mod = this.#current();
+		if (!writesReadably(mod)) {
+			this.notification = NO_PACKAGE_MESSAGE;
+			return false;
+		}
 		try {
-			await saveModFile(this.#current());
+			const written = await saveModFile(mod);
+			if (written === null) return false;
+			this.#changes.markSaved(written);
+			return true;
 		} catch (failure) {
 			this.saveError = failureText(failure);
+			return false;
 		}
 	}
 

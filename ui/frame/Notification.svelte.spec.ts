@@ -31,3 +31,22 @@ it('takes the focus for its button while it is up, and gives it back when it goe
 	expect(document.activeElement).toBe(before);
 	before.remove();
 });
+
+it('asks a question with a way back: two worded buttons, the way back first', async () => {
+	const onOk = vi.fn();
+	const onCancel = vi.fn();
+	const { container } = render(Notification, {
+		html: 'Discard?',
+		okText: 'Discard Changes',
+		cancelText: 'Keep Editing',
+		onOk,
+		onCancel
+	});
+	const buttons = [...container.querySelectorAll('.btn-row button')];
+	expect(buttons.map((button) => button.textContent)).toEqual(['Keep Editing', 'Discard Changes']);
+	expect(screen.queryByRole('button', { name: 'Confirm' })).toBeNull();
+	await fireEvent.click(buttons[0]);
+	expect([onCancel.mock.calls.length, onOk.mock.calls.length]).toEqual([1, 0]);
+	await fireEvent.click(buttons[1]);
+	expect([onCancel.mock.calls.length, onOk.mock.calls.length]).toEqual([1, 1]);
+});

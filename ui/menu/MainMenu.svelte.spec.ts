@@ -3,6 +3,7 @@ import { fireEvent, render, screen } from '@testing-library/svelte';
 import { tick } from 'svelte';
 import { get, writable } from 'svelte/store';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { modChanges } from '../frame/mod_changes';
 import { navigate } from '../frame/navigation';
 import { FakeHost, settle } from '../frame/testing/fake_host';
 import { readModFile, writeModFile, type Mod } from '../model';
@@ -191,5 +192,93 @@ describe('shortcuts', () => {
 		await fireEvent.keyDown(document.body, { key: 'o', ctrlKey: true });
 		await settle();
 		expect(host.sent('pickOpenFile')).toHaveLength(1);
+	});
+});
+
+describe('replacing a mod with unsaved changes', () => {
+	// A held mod that was changed after it was loaded.
+	function showChangedMod() {
+		const held = heldMod('Held Mod');
+		const view = showMenu(held);
+		held.packages[0].cost = 1;
+		view.store.set(held);
+		return { held, ...view };
+	}
+
+	const question = () => document.querySelector('.notification p')?.textContent?.trim();
+
+	it.each([
+		['Load Modification', 'The mod “Held Mod” has unsaved changes.Loading another mod discards them.'],
+		['New Modification', 'The mod “Held Mod” has unsaved changes.Creating a new mod discards them.']
+	])('%s asks first; keeping the changes does nothing else', async (name, text) => {
+		const { store, held } = showChangedMod();
+		host.openAnswers.push(PATH);
+		host.files.set(PATH, modFile('0.2.12'));
+		await fireEvent.click(button(name)!);
+		await settle();
+		expect(question()).toBe(text);
+		expect(host.requests.filter((request) => request.cmd !== 'appVersion')).toEqual([]);
+		expect(button('Load Modification')).toHaveProperty('disabled', true);
+		await fireEvent.click(button('Keep Changes')!);
+		await settle();
+		expect(question()).toBeUndefined();
+		expect(get(store)).toBe(held);
+		expect(navigate).not.toHaveBeenCalled();
+	});
+
+	it('discarding goes on with the load, and the loaded mod counts as unchanged', async () => {
+		const { store } = showChangedMod();
+		host.openAnswers.push(PATH);
+		host.files.set(PATH, modFile('0.2.12'));
+		await fireEvent.click(button('Load Modification')!);
+		await settle();
+		await fireEvent.click(button('Discard Changes')!);
+		await settle();
+		expect(get(store)?.meta.name).toBe('Tiny Chips');
+		expect(navigate).toHaveBeenCalledWith('/edit');
+		expect(modChanges(store).unsavedModName()).toBeNull();
+	});
+
+	it('discarding goes on to the new-mod screen', async () => {
+		showChangedMod();
+		await fireEvent.click(button('New Modification')!);
+		await fireEvent.click(button('Discard Changes')!);
+		await settle();
+		expect(navigate).toHaveBeenCalledWith('/new');
+	});
+
+	it('asks nothing for a mod as it was loaded', async () => {
+		showMenu(heldMod('Held Mod'));
+		await fireEvent.click(button('New Modification')!);
+		await settle();
+		expect(question()).toBeUndefined();
+		expect(navigate).toHaveBeenCalledWith('/new');
+	});
+});
+
+describe('one load at a time', () => {
+	it('asks for one dialog however often Load is pressed while a load runs', async () => {
+		showMenu();
+		host.openAnswers.push(PATH);
+		host.files.set(PATH, modFile('0.2.11'));
+		host.held.add('pickOpenFile');
+		await fireEvent.click(button('Load Modification')!);
+		await fireEvent.click(button('Load Modification')!);
+		host.release('pickOpenFile');
+		await settle();
+		expect(host.sent('pickOpenFile')).toHaveLength(1);
+	});
+
+	it('drops the answer of a load once the menu is being left', async () => {
+		const { store } = showMenu(heldMod('Held Mod'));
+		host.openAnswers.push(PATH);
+		host.files.set(PATH, modFile('0.2.11'));
+		host.held.add('pickOpenFile');
+		await fireEvent.click(button('Load Modification')!);
+		await fireEvent.click(button(/Continue Editing/)!);
+		host.release('pickOpenFile');
+		await settle();
+		expect(get(store)?.meta.name).toBe('Held Mod');
+		expect(document.querySelector('.notification')).toBeNull();
 	});
 });

@@ -151,4 +151,32 @@ describe('removePackage and restorePackage', () => {
 		expect(removePackage(target, pckg('300 pin Nova2', 0))).toBeUndefined();
 		expect(target).toEqual(sample());
 	});
+	it('says where the package and its entry went back, at the end when the list is now shorter', () => {
+		const target = sample();
+		const removed = removePackage(target, { ...target.packages[3] });
+		target.packages.splice(0, 2);
+		expect(restorePackage(target, removed!)).toEqual({ index: 1, research: { id: 2, res: removed!.res } });
+		expect(names(target.packages)).toEqual(['24 pin Zed', '32 pin alpha']);
+	});
+});
+
+// Undo into a name taken meanwhile: two packages share it, and the name finds the other one's entry.
+describe('replacePackage with the package\'s own entry', () => {
+	const shared = () => mod([pckg('300 pin Nova', 0), pckg('300 pin Nova', 0)], [entry('300 pin Nova', 2), entry('300 pin Nova', 1)]);
+
+	it('renames and keeps the own entry in its place, leaving the other package\'s entry alone', () => {
+		const target = shared();
+		const own = { id: 1, res: target.research![1] };
+		replacePackage(target, 1, pckg('300 pin Vega', 0), { ...own.res }, own);
+		expect(target.research).toEqual([entry('300 pin Nova', 2), entry('300 pin Vega', 1)]);
+	});
+
+	it('appends the entry of a package that had none, and removes nothing for a researched one', () => {
+		const appended = shared();
+		replacePackage(appended, 1, pckg('300 pin Vega', 0), entry('x', 7), null);
+		expect(appended.research).toEqual([entry('300 pin Nova', 2), entry('300 pin Nova', 1), entry('300 pin Vega', 7)]);
+		const researched = shared();
+		replacePackage(researched, 1, pckg('300 pin Vega', 1), undefined, null);
+		expect(researched.research).toEqual(shared().research);
+	});
 });

@@ -35,14 +35,25 @@ export function researchToEdit(mod: Mod, pckg: PackageEntry): ResearchEntry | un
 	return (pckg.res ?? 0) < 1 ? findResearchByName(mod.research, pckg.name)?.res : undefined;
 }
 
+/** A package's own research entry where its name would find another package's (two packages
+ *  share the name): the entry, or null when it has none. Undefined: found by the name. */
+export type OwnResearch = FoundResearch | null | undefined;
+
 /**
  * Puts `pckg` in place of the package at `index` and keeps the research list in step. The entry
  * belongs to the package under the name it had before: a package that must be researched gets
  * `research`, renamed to it, at that entry's place (or at the end when it had none); a package
  * stored as researched loses that entry. A package that must be researched needs an entry.
+ * `ownEntry` names the entry instead of the name, for a package whose name another one shares.
  */
-export function replacePackage(mod: Mod, index: number, pckg: PackageEntry, research: ResearchEntry | undefined): void {
-	const linked = findResearchByName(mod.research, mod.packages[index].name);
+export function replacePackage(
+	mod: Mod,
+	index: number,
+	pckg: PackageEntry,
+	research: ResearchEntry | undefined,
+	ownEntry: OwnResearch = undefined
+): void {
+	const linked = ownEntry === undefined ? findResearchByName(mod.research, mod.packages[index].name) : (ownEntry ?? undefined);
 	if ((pckg.res ?? 0) < 1) {
 		if (!research) throw new Error(`${pckg.name} needs research but has no research entry`);
 		research.name = pckg.name;
@@ -79,8 +90,18 @@ export function removePackage(mod: Mod, row: PackageEntry): RemovedPackage | und
 	return { pckg, id, res: found && { ...found.res } };
 }
 
+/** Where a restored package went: its position, and its research entry's, if it had one. */
+export interface RestoredPlace {
+	index: number;
+	research: FoundResearch | undefined;
+}
+
 /** Puts the package back at its former place and its research entry at the end of the list. */
-export function restorePackage(mod: Mod, removed: RemovedPackage): void {
-	mod.packages.splice(removed.id, 0, removed.pckg);
-	if (removed.res) (mod.research ??= []).push(removed.res);
+export function restorePackage(mod: Mod, removed: RemovedPackage): RestoredPlace {
+	const index = Math.min(removed.id, mod.packages.length);
+	mod.packages.splice(index, 0, removed.pckg);
+	if (!removed.res) return { index, research: undefined };
+	const list = (mod.research ??= []);
+	list.push(removed.res);
+	return { index, research: { id: list.length - 1, res: removed.res } };
 }

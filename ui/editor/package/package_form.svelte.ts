@@ -14,6 +14,15 @@ import {
 import { confirmPackage } from './confirm_package';
 import type { EditContext } from './edit_context';
 
+// A number that a file gave as not-a-number shows as an empty box. The form takes it for empty
+// throughout, so that its repairs, its figures and what it stores follow what the user sees.
+function emptyNotANumbers<T extends object>(record: T): T {
+	for (const [key, value] of Object.entries(record)) {
+		if (Number.isNaN(value)) (record as Record<string, unknown>)[key] = null;
+	}
+	return record;
+}
+
 /** What a package whose name holds no package name opens as. */
 const FALLBACK_NAME_PARTS: PackageNameParts = { packageType: 'DIP', packageName: 'DIP', numPins: 14 };
 
@@ -25,8 +34,8 @@ export class PackageForm {
 	#numPins: NumberField = $state()!;
 
 	constructor(pckg: PackageEntry, research: ResearchEntry | undefined) {
-		this.editing = pckg;
-		this.research = research;
+		this.editing = emptyNotANumbers(pckg);
+		this.research = research && emptyNotANumbers(research);
 		const parts = parsePackageName(pckg.name) ?? FALLBACK_NAME_PARTS;
 		this.packageType = parts.packageType;
 		this.#packageName = parts.packageName;

@@ -31,6 +31,6 @@ function nameRefusal(mod: Mod, modIndex: number, name: string): string | undefin
 export function savePackage(mod: Mod, edited: EditContext): string | undefined {
 	const refusal = nameRefusal(mod, edited.modIndex, edited.pckg.name);
 	if (refusal) return refusal;
-	replacePackage(mod, edited.modIndex, edited.pckg, edited.research);
+	replacePackage(mod, edited.modIndex, edited.pckg, edited.research, edited.ownResearch);
 	return undefined;
 }

@@ -93,6 +93,24 @@ describe('the mod settings form', () => {
 		]);
 	});
 
+	it('takes no edits and no second confirmation while the version is asked, and applies what was cleaned', async () => {
+		const { mod } = await show();
+		await fireEvent.input(field('Mod name'), { target: { value: ' [My] Mod ' } });
+		host.held.add('appVersion');
+		await fireEvent.click(screen.getByRole('button', { name: 'Confirm' }));
+		await fireEvent.click(screen.getByRole('button', { name: 'Confirm' }));
+		const fields = [field('Mod name'), field("Mod authors' names"), field('Mod version')];
+		expect(fields.map((input) => input.disabled)).toEqual([true, true, true]);
+		expect([setTo(), screen.getByRole('button', { name: 'Confirm' })].map((button) => button?.hasAttribute('disabled'))).toEqual([true, true]);
+		expect(screen.getByRole('button', { name: 'Cancel' }).hasAttribute('disabled')).toBe(false);
+		// Whatever reaches the copy meanwhile is not applied.
+		await fireEvent.input(fields[0], { target: { value: '[Typed] meanwhile' } });
+		host.release('appVersion');
+		await settle();
+		expect(host.sent('appVersion')).toHaveLength(1);
+		expect(mod.meta.name).toBe('My Mod');
+	});
+
 	it('applies nothing when it was closed before the host answered', async () => {
 		const { mod, published, unmount } = await show();
 		await fireEvent.input(field('Mod name'), { target: { value: 'New' } });
