@@ -204,9 +204,44 @@
 		select.dispatchEvent(new Event('change', { bubbles: true }));
 	}
 
+	// Real key presses (xdotool key names, such as "Tab", "ctrl+s", "Return") and typed text; each
+	// resolves once the page has handled them.
+	const press = (...keys) => pressKeys(['key', ...keys]);
+	const typeText = (text) => pressKeys(['type', '--delay', '10', text]);
+
+	// Asserts that `element` has the keyboard's focus and draws the focus ring.
+	function assertFocused(element, what) {
+		assert(element && document.activeElement === element,
+			`focus on ${what}, got ${document.activeElement?.outerHTML.slice(0, 120)}`);
+		if (!element.matches('input, select, textarea')) {
+			assert(getComputedStyle(element).outlineStyle === 'solid', `${what} draws the focus ring`);
+		}
+	}
+
+	// Presses `key` until `element` has the focus, at most `limit` times.
+	async function pressUntilFocused(key, element, what, limit = 40) {
+		for (let presses = 0; document.activeElement !== element; presses++) {
+			assert(presses < limit, `${key} never reaches ${what}`);
+			await press(key);
+		}
+		assertFocused(element, what);
+	}
+
+	// Creates a mod on the new-mod screen by keys alone: the fields in tab order, then Enter.
+	async function createModByKeys(name, authors, version) {
+		await waitFor(() => location.pathname === '/new' && $('input[name="mod name"]'));
+		for (const [field, text] of [['mod name', name], ['mod author', authors], ['mod version', version]]) {
+			await press('Tab');
+			assertFocused($(`input[name="${field}"]`), field);
+			await typeText(text);
+		}
+		await press('Return');
+		await waitFor(() => location.pathname === '/edit' && $('table.package-table'));
+	}
+
 	Object.assign(window, {
 		DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, tooltipShown, fakeOpener, packageField,
-		choosePackageOption
+		choosePackageOption, press, typeText, assertFocused, pressUntilFocused, createModByKeys
 	});
 })();
 

@@ -316,9 +316,9 @@ describe('the package editor', () => {
 		expect(edited().research).toBeUndefined();
 	});
 
-	it('opens the row from the keyboard with Enter', async () => {
+	it.each(['Enter', ' '])('opens the row from the keyboard with %j', async (key) => {
 		show(sampleMod());
-		await fireEvent.keyDown(bodyRows()[2], { key: 'Enter' });
+		await fireEvent.keyDown(bodyRows()[2], { key });
 		expect(edited().modIndex).toBe(2);
 	});
 
@@ -507,6 +507,75 @@ describe('saving', () => {
 		await fireEvent.click(saveButton());
 		await settle();
 		expect(errorParagraph()?.textContent).toBe('<b>not bold</b>');
+	});
+});
+
+describe('by keyboard', () => {
+	const keys = (key: string, init: KeyboardEventInit = {}) =>
+		fireEvent.keyDown(document.activeElement ?? document.body, { key, ...init });
+	const focusedRowName = () => (document.activeElement as HTMLTableRowElement).cells[2].textContent;
+	const button = (name: string) => screen.getByRole('button', { name });
+
+	it('gives the focus back to the row that opened the package editor, found again after a save', async () => {
+		show(sampleMod());
+		await fireEvent.click(head('Cost'));
+		bodyRows()[3].focus(); // 300 pin Nova, stored with cost 1: the first row then
+		await keys('Enter');
+		await fireEvent.click(button('Store edit'));
+		await settle();
+		expect(document.activeElement).toBe(bodyRows()[0]);
+		expect(focusedRowName()).toBe('300 pin Nova');
+		await keys(' ');
+		await fireEvent.click(button('Cancel edit'));
+		await settle();
+		expect(focusedRowName()).toBe('300 pin Nova');
+	});
+
+	it('gives the focus back to the add button after adding', async () => {
+		show(sampleMod());
+		await fireEvent.click(button('Add package'));
+		await fireEvent.click(button('Cancel edit'));
+		await settle();
+		expect(document.activeElement).toBe(button('Add package'));
+	});
+
+	it('gives the focus back to the sidebar entry when the preview closes itself', async () => {
+		show(sampleMod());
+		await fireEvent.click(button('Preview R&D'));
+		await fireEvent.click(button('Exit preview'));
+		await settle();
+		expect(document.activeElement).toBe(button('Preview R&D'));
+	});
+
+	it('keeps the focus on the bins of the rows that take the deleted one\'s place, and undoes with Ctrl+Z', async () => {
+		show(sampleMod());
+		deleteButton(2).focus();
+		await fireEvent.click(deleteButton(2));
+		await settle();
+		expect(document.activeElement).toBe(deleteButton(2)); // 32 pin alpha's bin
+		await fireEvent.click(deleteButton(2));
+		await settle();
+		expect(document.activeElement).toBe(deleteButton(1)); // the last row went: the one above
+		expect(undoBar()?.parentElement?.getAttribute('role')).toBe('status');
+		expect(button('Undo').getAttribute('aria-keyshortcuts')).toBe('Control+Z');
+		await keys('z', { ctrlKey: true });
+		await settle();
+		expect(undoBar()).toBeNull();
+		expect(rowNames()).toEqual(['20 pin DIP', '300 pin Nova', '32 pin alpha']);
+		expect(focusedRowName()).toBe('32 pin alpha');
+	});
+
+	it('saves with Ctrl+S while the sidebar is shown, and not from the package editor', async () => {
+		show(sampleMod());
+		host.saveAnswers.push(null);
+		await keys('s', { ctrlKey: true });
+		await settle();
+		expect(host.sent('pickSaveFile')).toHaveLength(1);
+		expect(button('Save mod file').getAttribute('aria-keyshortcuts')).toBe('Control+S');
+		await fireEvent.click(bodyRows()[0]);
+		await keys('s', { ctrlKey: true });
+		await settle();
+		expect(host.sent('pickSaveFile')).toHaveLength(1);
 	});
 });
 

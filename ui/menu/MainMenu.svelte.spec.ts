@@ -165,11 +165,33 @@ describe('loading a mod file', () => {
 			{ text: 'New Modification', disabled: true },
 			{ text: 'Load Modification', disabled: true }
 		]);
+		expect(document.activeElement).toBe(button('Confirm')); // Enter answers it
+		await fireEvent.keyDown(document.activeElement!, { key: 'n', ctrlKey: true });
+		expect(navigate).not.toHaveBeenCalled();
 
 		await fireEvent.click(button('Confirm')!);
 		expect(navigate).toHaveBeenCalledWith('/edit');
 		expect(container.querySelector('.notification')).toBeNull();
 		expect(container.querySelector('.overlay')).not.toBeNull();
+	});
+});
+
+describe('shortcuts', () => {
+	it('starts a new mod with Ctrl+N and loads with Ctrl+O, as their buttons show', async () => {
+		showMenu();
+		expect(button('New Modification')!.getAttribute('aria-keyshortcuts')).toBe('Control+N');
+		expect(button('New Modification')!.dataset.tooltip).toBe('Ctrl+N');
+		expect(button('Load Modification')!.getAttribute('aria-keyshortcuts')).toBe('Control+O');
+		host.openAnswers.push(null);
+		await fireEvent.keyDown(document.body, { key: 'o', ctrlKey: true });
+		await settle();
+		expect(host.sent('pickOpenFile')).toHaveLength(1);
+		await fireEvent.keyDown(document.body, { key: 'n', ctrlKey: true });
+		expect(navigate).toHaveBeenCalledWith('/new');
+		// Leaving: the buttons are disabled, and so are their keys.
+		await fireEvent.keyDown(document.body, { key: 'o', ctrlKey: true });
+		await settle();
+		expect(host.sent('pickOpenFile')).toHaveLength(1);
 	});
 });
 

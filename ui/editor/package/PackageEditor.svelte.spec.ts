@@ -132,3 +132,26 @@ describe('the package form', () => {
 		expect([mod.packages[0].name, closed(), published.mock.calls.length]).toEqual(['20 pin DIP', true, 0]);
 	});
 });
+
+describe('by keyboard', () => {
+	it('starts on the type field, and Escape cancels as the cancel button does, from a field too', async () => {
+		const { mod } = await show({ name: '20 pin DIP' });
+		expect(document.activeElement).toBe(field('Package type'));
+		expect(screen.getByRole('button', { name: 'Cancel' }).getAttribute('aria-keyshortcuts')).toBe('Escape');
+		await type('Pin count', '30');
+		await fireEvent.keyDown(field('Pin count'), { key: 'Escape' });
+		expect(closed()).toBe(true);
+		expect(mod.packages[0].name).toBe('20 pin DIP');
+		await new Promise((resolve) => setTimeout(resolve));
+		expect(document.activeElement).toBe(document.querySelector('tr.package-item'));
+	});
+
+	it('keeps the form open on Escape while a message is up', async () => {
+		await show({ name: '20 pin DIP' });
+		await type('Pin count', '');
+		await fireEvent.click(confirmButton());
+		await fireEvent.keyDown(document.activeElement!, { key: 'Escape' });
+		expect(closed()).toBe(false);
+	});
+});
+

@@ -61,4 +61,7 @@ it('keeps the tree it opened with while the mod changes, and closes through its 
 
 	await fireEvent.click(screen.getByRole('button', { name: 'Close' }));
 	expect(onExit).toHaveBeenCalledOnce();
+	expect(screen.getByRole('button', { name: 'Close' }).getAttribute('aria-keyshortcuts')).toBe('Escape');
+	await fireEvent.keyDown(document.body, { key: 'Escape' });
+	expect(onExit).toHaveBeenCalledTimes(2);
 });

@@ -121,3 +121,14 @@ describe('the mod settings form', () => {
 		expect([mod.meta, published.mock.calls.length]).toEqual([STORED, 0]);
 	});
 });
+
+it('closes on Escape, from a field too, as its cancel button does, and focuses the sidebar entry again', async () => {
+	const { mod } = await show();
+	await fireEvent.input(field('Mod version'), { target: { value: '9' } });
+	await fireEvent.keyDown(field('Mod version'), { key: 'Escape' });
+	expect(closed()).toBe(true);
+	expect(mod.meta).toEqual(STORED);
+	await new Promise((resolve) => setTimeout(resolve));
+	expect(document.activeElement).toBe(screen.getByRole('button', { name: 'Mod settings' }));
+});
+

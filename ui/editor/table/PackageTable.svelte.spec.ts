@@ -97,6 +97,19 @@ describe('a long table', () => {
 
 const firstPositions = (count: number) => Array.from({ length: count }, (_, i) => `#${i + 1}`);
 
+it('tells screen readers how many rows a long table has and where each drawn row stands', async () => {
+	layOut();
+	const rows = packages(1000);
+	rows[500] = { ...rows[500], res: 0 };
+	show(rows);
+	await scrollTo(BODY_TOP + 500 * ROW_HEIGHT);
+	expect(document.querySelector('table')!.getAttribute('aria-rowcount')).toBe('1002'); // the head and the add row too
+	const row = drawnRows().find((drawn) => drawn.cells[0].textContent === '#501')!;
+	expect(row.getAttribute('aria-rowindex')).toBe('502');
+	expect(row.cells[9].textContent).toBe('Has associated research');
+	expect(document.querySelector('tfoot tr')!.getAttribute('aria-rowindex')).toBe('1002');
+});
+
 it('draws every row of a short table, and nothing else', () => {
 	layOut();
 	show(packages(200));
