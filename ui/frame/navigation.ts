@@ -15,5 +15,9 @@ export function navigate(path: ScreenPath): void {
 export function preloadOtherScreens(): void {
 	const others = SCREENS.filter((path) => path !== location.pathname);
 	// The timer set from an animation frame runs once that frame has been painted.
-	requestAnimationFrame(() => setTimeout(() => void preloadCode(...others).catch(() => {})));
+	requestAnimationFrame(() =>
+		setTimeout(() => {
+			for (const path of others) preloadCode(path).catch(() => {}); // a failure shows when navigating
+		})
+	);
 }
