@@ -117,7 +117,10 @@ it('draws every row of a short table, and nothing else', () => {
 	expect(document.querySelectorAll('tbody tr:not(.package-item)')).toHaveLength(0);
 });
 
-it('draws the first rows of a long table where nothing is laid out', () => {
+it('draws the first rows of a long table where nothing is laid out, at an estimated row height', () => {
+	// A window of 520 px at the top of the page holds ten rows of 52 px; ten more are drawn below.
+	Object.defineProperty(window, 'innerHeight', { value: 520, configurable: true });
+	placeViewport(0);
 	show(packages(1000));
-	expect(positions()).toEqual(firstPositions(50));
+	expect(positions()).toEqual(firstPositions(20));
 });
