@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
             return exit->status;
         }
         fk::AppHost host(context, std::make_unique<fk::GtkFileDialogs>());
+        if (const auto& file = std::get<fk::OpenWindow>(invocation).file) {
+            host.desktopFiles().openOnStart(*file);
+        }
         return host.run();
     } catch (const std::exception& failure) {
         std::cerr << "FK Mod Tool: cannot start: " << failure.what() << std::endl;

@@ -69,6 +69,11 @@ void HostBridge::attach(WebKitWebView* view, WebKitUserContentManager* userConte
     webkit_user_content_manager_register_script_message_handler(userContent, kChannel);
 }
 
+void HostBridge::allow(const std::string& path) {
+    // As after the open dialog, a name that is not UTF-8 is allowed all the same.
+    static_cast<void>(state_->fileAccess.add(path));
+}
+
 void HostBridge::onMessage(WebKitUserContentManager*, WebKitJavascriptResult* message,
                            gpointer self) {
     try {

@@ -131,6 +131,9 @@ json TestChannel::run(const std::string& op, const json& args) {
         xdotool(args);
         return nullptr;
     }
+    for (const MoreOps& ops : moreOps_) {
+        if (auto answer = ops(op, args)) return *std::move(answer);
+    }
     if (!dialogs_) throw std::runtime_error(op + ": this scenario uses the real file choosers");
     if (op == "queueOpen") {
         dialogs_->queueOpen(args.is_null() ? std::nullopt

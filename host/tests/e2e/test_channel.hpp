@@ -3,7 +3,10 @@
 #include <webkit2/webkit2.h>
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
 
 #include "scripted_dialogs.hpp"
 
@@ -16,6 +19,11 @@ class TestChannel {
     TestChannel(ScriptedDialogs* dialogs, std::filesystem::path tempDir);
     void attach(WebKitWebView* view, WebKitUserContentManager* userContent);
 
+    // Operations that another part of the harness answers; nothing when `op` is not one of them.
+    using MoreOps =
+        std::function<std::optional<nlohmann::json>(const std::string& op, const nlohmann::json&)>;
+    void addOps(MoreOps ops) { moreOps_.push_back(std::move(ops)); }
+
   private:
     static void onMessage(WebKitUserContentManager*, WebKitJavascriptResult* message,
                           gpointer self);
@@ -25,6 +33,7 @@ class TestChannel {
     std::filesystem::path tempDir_;
     WebKitWebView* view_ = nullptr;
     WebKitUserContentManager* userContent_ = nullptr;
+    std::vector<MoreOps> moreOps_;
 };
 
 }  // namespace fk::e2e
