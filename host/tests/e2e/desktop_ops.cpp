@@ -30,6 +30,10 @@ std::optional<nlohmann::json> DesktopOps::run(const std::string& op, const nlohm
         return nullptr;
     }
     if (op == "snapshotSaved") return !snapshotsPending_.contains(args.at("name"));
+    if (op == "recentListPath") {
+        // The private XDG data folder the harness set up.
+        return (std::filesystem::path(g_get_user_data_dir()) / "recently-used.xbel").string();
+    }
     return std::nullopt;
 }
 

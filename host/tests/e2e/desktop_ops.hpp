@@ -12,8 +12,8 @@
 
 namespace fk::e2e {
 
-// The scenarios' operations on the window as the desktop sees it: dragging onto it, and pictures
-// of the page along the way.
+// The scenarios' operations on the window as the desktop sees it: dragging onto it, pictures of
+// the page along the way, and the recently-used list.
 class DesktopOps {
   public:
     DesktopOps(AppHost& host, std::filesystem::path screenshotDir);

@@ -172,6 +172,8 @@ int main(int argc, char** argv) {
         ScenarioRun run(readScenario(argv[1]), argv[2]);
         char tempTemplate[] = "/tmp/fk-e2e-XXXXXX";
         const fs::path tempDir = mkdtemp(tempTemplate);
+        // The desktop's recently-used list of this run, away from the user's own.
+        g_setenv("XDG_DATA_HOME", (tempDir / "data").c_str(), TRUE);
 
         std::unique_ptr<fk::FileDialogs> dialogs;
         fk::e2e::ScriptedDialogs* scripted = nullptr;
