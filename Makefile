@@ -92,8 +92,13 @@ deb: deps
 	@$(MAKE) --no-print-directory all
 	cd $(BUILD_DIR) && cpack -G DEB
 
-# Installs the executable, launcher entry, metainfo and icons under $(DESTDIR)$(PREFIX).
+# Installs the executable, launcher entry, metainfo, mod file type and icons under $(DESTDIR)$(PREFIX).
 PREFIX ?= /usr/local
 .PHONY: install
 install: all
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+	@# In place (not staged), the desktop learns the mod file type and the launcher at once.
+	@if [ -z "$(DESTDIR)" ]; then \
+		! command -v update-mime-database >/dev/null || update-mime-database "$(PREFIX)/share/mime"; \
+		! command -v update-desktop-database >/dev/null || update-desktop-database -q "$(PREFIX)/share/applications"; \
+	fi

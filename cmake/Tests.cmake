@@ -40,6 +40,9 @@ endforeach()
 # title and size hints, and a clean exit when it is closed.
 add_test(NAME startup_without_display
   COMMAND ${PROJECT_SOURCE_DIR}/host/tests/window/startup_without_display.sh $<TARGET_FILE:fk-mod-tool>)
+# Its command line: --help, --version and the usage error, all without opening a window.
+add_test(NAME command_line_without_window
+  COMMAND ${PROJECT_SOURCE_DIR}/host/tests/window/command_line.sh $<TARGET_FILE:fk-mod-tool>)
 add_test(NAME window_lifecycle
   COMMAND xvfb-run -a ${PROJECT_SOURCE_DIR}/host/tests/window/window_lifecycle.sh $<TARGET_FILE:fk-mod-tool>)
 set_tests_properties(window_lifecycle PROPERTIES TIMEOUT 60)

@@ -267,6 +267,59 @@ window.holdHostAnswers = () => {
 	};
 };
 
+// The window as the desktop sees it: drops from another window, and the page's calls that the
+// host makes (window.fkPage).
+(() => {
+	const dragState = () => e2eHost('dragState');
+
+	// Drags what a second window offers ({uris: [...]} or {text}) onto the application window at
+	// `at` with the real pointer, through the desktop's drag and drop; resolves when it is over.
+	async function dragOntoWindow(what, at = { x: 640, y: 360 }) {
+		const { x, y, targetX, targetY } = await e2eHost('offerDrag', what);
+		await waitFor(async () => (await dragState()).shown);
+		const press = [
+			['mousemove', String(x), String(y)],
+			['mousedown', '1'],
+			// Past the distance at which a press becomes a drag.
+			['mousemove', String(x - 20), String(y + 10)]
+		];
+		// On a busy machine the press now and then reaches none of the program's windows (seen
+		// after an earlier drag): then no drag begins, and the hand lets go and presses again.
+		for (let attempt = 1; ; attempt++) {
+			await e2eHost('xdotool', attempt === 1 ? press : [['mouseup', '1'], ...press]);
+			if (await waitFor(async () => (await dragState()).begun, 3000).catch(() => false)) break;
+			if (attempt === 5) throw new Error('no drag begins');
+		}
+		// Not found by its title: a search over all windows fails when one closes meanwhile.
+		await e2eHost('xdotool', [['mousemove', String(targetX + at.x), String(targetY + at.y)]]);
+		// Released only once the window has answered the drag's position, as a hand would.
+		await waitFor(async () => (await dragState()).overTarget, 15000).catch(async () => {
+			throw new Error(`the drag did not reach the window: ${JSON.stringify(await dragState())}`);
+		});
+		await e2eHost('xdotool', [['mouseup', '1']]);
+		await waitFor(async () => (await dragState()).ended, 10000);
+	}
+
+	const fileUri = (path) => `file://${encodeURI(path)}`;
+
+	// Replaces some of window.fkPage's calls once the interface has installed it and the menu
+	// is complete on screen (for the pictures of what follows).
+	async function stubPageCalls(calls) {
+		await waitFor(() => window.fkPage?.openFile && $('footer a')?.textContent.startsWith('v1'));
+		await painted();
+		Object.assign(window.fkPage, calls);
+	}
+
+	// Saves what the page shows now as <name>.png beside the scenario's own last picture.
+	async function snapshot(name) {
+		await painted();
+		await e2eHost('snapshotPage', { name });
+		await waitFor(() => e2eHost('snapshotSaved', { name }));
+	}
+
+	Object.assign(window, { dragOntoWindow, fileUri, stubPageCalls, snapshot });
+})();
+
 // Adds a style sheet for the scenario's own markup. The host adds it for the page, since
 // the pages' security policy refuses style elements that a script adds.
 window.addStyle = (css) => e2eHost('addStyle', { css });

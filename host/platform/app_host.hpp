@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/host_context.hpp"
+#include "platform/desktop_files.hpp"
 #include "platform/gobject_ptr.hpp"
 #include "platform/host_bridge.hpp"
 
@@ -40,6 +41,7 @@ class AppHost {
     WebKitWebView* webView() const { return webView_; }
     WebKitUserContentManager* userContent() const { return userContent_.get(); }
     const HostContext& context() const { return context_; }
+    DesktopFiles& desktopFiles() { return desktopFiles_; }
 
   private:
     static void onActivate(GtkApplication* application, gpointer self);
@@ -50,6 +52,7 @@ class AppHost {
     const HostContext& context_;
     HostBridge bridge_;
     GObjectPtr<GdkPixbuf> icon_;
+    DesktopFiles desktopFiles_;
     ReadyHook onReady_;
     std::string startPath_;
     GObjectPtr<WebKitUserContentManager> userContent_;

@@ -5,6 +5,7 @@ import { get, writable } from 'svelte/store';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { modChanges } from '../frame/mod_changes';
 import { navigate } from '../frame/navigation';
+import { installOpenFile, openFile } from '../frame/open_file';
 import { FakeHost, settle } from '../frame/testing/fake_host';
 import { readModFile, writeModFile, type Mod } from '../model';
 import { GUIDE_URL, STOREFRONT_NAME, STOREFRONT_URL } from './links';
@@ -280,5 +281,66 @@ describe('one load at a time', () => {
 		await settle();
 		expect(get(store)?.meta.name).toBe('Held Mod');
 		expect(document.querySelector('.notification')).toBeNull();
+	});
+});
+
+describe('a file handed over by the desktop (the command line, a drop)', () => {
+	it('runs the load flow on it without the dialog', async () => {
+		host.files.set(PATH, modFile('0.2.12'));
+		const { store } = showMenu();
+		await openFile(PATH, 0);
+		expect(host.sent('pickOpenFile')).toEqual([]);
+		expect(host.sent('readFileText').map((request) => request.path)).toEqual([PATH]);
+		expect(get(store)?.meta.name).toBe('Tiny Chips');
+		expect(navigate).toHaveBeenCalledWith('/edit');
+	});
+
+	it('shows the load flow\'s message, and a newer file replaces an earlier warning', async () => {
+		host.files.set(PATH, modFile('0.2.11'));
+		const { container } = showMenu();
+		await openFile(PATH, 0);
+		expect(container.querySelector('.notification')).not.toBeNull();
+		host.failNext.set('readFileText', `path: ${PATH}: No such file or directory (os error 2)`);
+		await openFile(PATH, 0);
+		expect(container.querySelector('.notification')).toBeNull();
+		expect(container.querySelector('.error-p')?.textContent).toBe(`path: ${PATH}: No such file or directory (os error 2)`);
+	});
+
+	it('says first that only the first of several dropped files is loaded', async () => {
+		host.files.set(PATH, modFile('0.2.12'));
+		const { store, container } = showMenu();
+		const opened = openFile(PATH, 2);
+		await tick();
+		expect(container.querySelector('.notification p')?.textContent?.trim()).toBe(
+			'Only the first of the 3 dropped files is loaded: tiny.fkmod'
+		);
+		expect(host.sent('readFileText')).toEqual([]);
+		await fireEvent.click(button('Confirm')!);
+		await opened;
+		expect(container.querySelector('.notification')).toBeNull();
+		expect(get(store)?.meta.name).toBe('Tiny Chips');
+	});
+
+	it('goes to the menu from another screen; the menu then loads the file', async () => {
+		host.files.set(PATH, modFile('0.2.12'));
+		history.pushState({}, '', '/edit');
+		const opened = openFile(PATH, 0);
+		expect(navigate).toHaveBeenCalledWith('/');
+		history.pushState({}, '', '/');
+		const { store } = showMenu();
+		await opened;
+		expect(get(store)?.meta.name).toBe('Tiny Chips');
+	});
+
+	it('is what fkPage.openFile does, next to what else fkPage offers', async () => {
+		const page = window as unknown as { fkPage?: Record<string, unknown> };
+		const unsavedModName = () => null;
+		page.fkPage = { unsavedModName };
+		const ready = vi.fn();
+		window.addEventListener('fkpageready', ready, { once: true });
+		installOpenFile();
+		expect(page.fkPage).toEqual({ unsavedModName, openFile });
+		expect(ready).toHaveBeenCalledOnce();
+		delete page.fkPage;
 	});
 });

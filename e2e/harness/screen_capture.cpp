@@ -1,0 +1,37 @@
+#include "screen_capture.hpp"
+
+#include <gtk/gtk.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace fk::e2e {
+
+void savePageSnapshot(WebKitWebView* view, const std::filesystem::path& png,
+                      std::function<void(const std::string& failure)> done) {
+    struct Pending {
+        std::filesystem::path png;
+        std::function<void(const std::string&)> done;
+    };
+    webkit_web_view_get_snapshot(
+        view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            const std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
+            g_autoptr(GError) error = nullptr;
+            cairo_surface_t* surface =
+                webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &error);
+            if (!surface) {
+                pending->done(std::string("no screenshot: ") +
+                              (error ? error->message : "unknown"));
+                return;
+            }
+            cairo_surface_write_to_png(surface, pending->png.c_str());
+            cairo_surface_destroy(surface);
+            std::cout << "screenshot: " << pending->png.string() << std::endl;
+            pending->done("");
+        },
+        new Pending{png, std::move(done)});
+}
+
+}  // namespace fk::e2e

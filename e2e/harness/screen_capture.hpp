@@ -1,0 +1,16 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace fk::e2e {
+
+// Saves what the web view shows as a PNG, drawn by WebKit itself (the screen may not show the
+// page's latest frame yet). `done` gets an empty text, or what failed.
+void savePageSnapshot(WebKitWebView* view, const std::filesystem::path& png,
+                      std::function<void(const std::string& failure)> done);
+
+}  // namespace fk::e2e
