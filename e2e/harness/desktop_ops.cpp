@@ -5,11 +5,43 @@
 #include "screen_capture.hpp"
 
 namespace fk::e2e {
+namespace {
+
+std::string stageName(CloseGuard::Stage stage) {
+    switch (stage) {
+        case CloseGuard::Stage::idle:
+            return "idle";
+        case CloseGuard::Stage::askingPage:
+            return "askingPage";
+        case CloseGuard::Stage::questioning:
+            return "questioning";
+        case CloseGuard::Stage::saving:
+            return "saving";
+    }
+    return "unknown";
+}
+
+}  // namespace
 
 DesktopOps::DesktopOps(AppHost& host, std::filesystem::path screenshotDir)
-    : host_(host), screenshotDir_(std::move(screenshotDir)) {}
+    : host_(host), screenshotDir_(screenshotDir), questions_(std::move(screenshotDir)) {}
 
 std::optional<nlohmann::json> DesktopOps::run(const std::string& op, const nlohmann::json& args) {
+    if (op == "closeWindow") {
+        // As the title bar's close button does: the window is asked, not destroyed.
+        gtk_window_close(host_.window());
+        return nullptr;
+    }
+    if (op == "expectClose") {
+        closeExpected_ = true;
+        return nullptr;
+    }
+    if (op == "closeStage") return stageName(host_.closeGuard().stage());
+    if (op == "answerNextQuestion") {
+        questions_.answerNext(args.at("button"), args.at("screenshot"));
+        return nullptr;
+    }
+    if (op == "questions") return questions_.asked();
     if (op == "offerDrag") {
         if (!dragSource_) dragSource_ = std::make_unique<DragSource>(host_.window());
         return dragSource_->offer(args);

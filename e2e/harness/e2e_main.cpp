@@ -8,7 +8,8 @@
 // "// argument: FILE", the program's command-line argument, taken relative to the scenario's
 // folder; the rest is the body of an async function run in the page once it has loaded. A thrown
 // error fails it; a value it returns (the benchmarks' timings) is printed as one line
-// "result: <JSON>".
+// "result: <JSON>". A scenario that closes the window says so first (the test operation
+// "expectClose"); the window closing then ends it.
 
 #include <cairo.h>
 
@@ -81,6 +82,7 @@ class ScenarioRun {
         channel.addOps([this](const std::string& op, const nlohmann::json& args) {
             return desktop_->run(op, args);
         });
+        g_signal_connect_swapped(host.window(), "destroy", G_CALLBACK(onWindowGone), this);
         WebKitUserScript* helpers =
             webkit_user_script_new(kScenarioHelpers, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
@@ -140,6 +142,16 @@ class ScenarioRun {
         run->finish();
     }
 
+    // The window closed on its own (the scenario closed it): a pass only when expected.
+    static void onWindowGone(gpointer self) {
+        auto* run = static_cast<ScenarioRun*>(self);
+        if (run->finished_) return;
+        run->finished_ = true;
+        if (!run->desktop_->closeExpected())
+            run->failure_ = "the window closed during the scenario";
+        std::cout << "the window closed" << std::endl;
+    }
+
     static gboolean onTimeout(gpointer self) {
         auto* run = static_cast<ScenarioRun*>(self);
         if (run->failure_.empty()) run->failure_ = "scenario timed out";
@@ -150,7 +162,8 @@ class ScenarioRun {
     void finish() {
         if (finished_) return;
         finished_ = true;
-        gtk_window_close(host_->window());
+        // Past the window's close guard: a scenario may leave changes unsaved.
+        gtk_widget_destroy(GTK_WIDGET(host_->window()));
     }
 
     Scenario scenario_;

@@ -4,9 +4,22 @@
 
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace fk::e2e {
+
+void saveScreen(const std::filesystem::path& png) {
+    GdkWindow* root = gdk_get_default_root_window();
+    g_autoptr(GdkPixbuf) screen = gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root),
+                                                             gdk_window_get_height(root));
+    g_autoptr(GError) error = nullptr;
+    if (!screen || !gdk_pixbuf_save(screen, png.c_str(), "png", &error, nullptr)) {
+        throw std::runtime_error("no screenshot of the screen: " +
+                                 std::string(error ? error->message : "nothing captured"));
+    }
+    std::cout << "screenshot: " << png.string() << std::endl;
+}
 
 void savePageSnapshot(WebKitWebView* view, const std::filesystem::path& png,
                       std::function<void(const std::string& failure)> done) {

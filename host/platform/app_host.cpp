@@ -65,6 +65,7 @@ void AppHost::createWindow(GtkApplication* application) {
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(webView_));
     bridge_.attach(webView_, userContent_.get());
     desktopFiles_.attach(window_, webView_);
+    closeGuard_.attach(window_, webView_);
 
     if (onReady_) onReady_(*this);
     load(startPath_);

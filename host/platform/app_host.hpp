@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/host_context.hpp"
+#include "platform/close_guard.hpp"
 #include "platform/desktop_files.hpp"
 #include "platform/gobject_ptr.hpp"
 #include "platform/host_bridge.hpp"
@@ -42,6 +43,7 @@ class AppHost {
     WebKitUserContentManager* userContent() const { return userContent_.get(); }
     const HostContext& context() const { return context_; }
     DesktopFiles& desktopFiles() { return desktopFiles_; }
+    const CloseGuard& closeGuard() const { return closeGuard_; }
 
   private:
     static void onActivate(GtkApplication* application, gpointer self);
@@ -53,6 +55,7 @@ class AppHost {
     HostBridge bridge_;
     GObjectPtr<GdkPixbuf> icon_;
     DesktopFiles desktopFiles_;
+    CloseGuard closeGuard_;
     ReadyHook onReady_;
     std::string startPath_;
     GObjectPtr<WebKitUserContentManager> userContent_;
