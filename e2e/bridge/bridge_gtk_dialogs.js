@@ -5,23 +5,26 @@ const dir = await e2eHost('tempDir');
 const existing = `${dir}/chosen.fkmod`;
 await e2eHost('writeFile', { path: existing, text: 'hello' });
 
-// Once the chooser titled `title` has the keyboard, "/" opens its location field, which takes the
-// focus; the rest of the path is pasted there, then Enter. Pasted in one piece, the path leaves the
-// chooser's completion no gap between keys to fill in. Each step waits for the chooser to show the
-// one before.
-const chooserShows = (check) => waitFor(async () => {
-	const chooser = await e2eHost('fileChooser');
-	return chooser && check(chooser);
-}, 10000);
+// Once the chooser titled `title` has the keyboard, the whole path is pasted (Ctrl+V) and confirmed
+// with Enter once the chooser has enabled its "Open" or "Save" button for it (before that, Enter
+// does nothing). Pasted in one piece, the path leaves the chooser's completion no gap between keys
+// to fill in. Each step waits for the chooser to show the one before.
+async function chooserShows(step, check) {
+	let last = null;
+	try {
+		await waitFor(async () => check((last = await e2eHost('fileChooser'))), 10000);
+	} catch {
+		throw new Error(`the chooser never showed ${step}; last seen ${JSON.stringify(last)}`);
+	}
+}
 async function answerDialog(title, path) {
-	await e2eHost('clipboard', { text: path.slice(1) });
+	await e2eHost('clipboard', { text: path });
 	await e2eHost('xdotool', [['search', '--sync', '--name', `^${title}$`, 'windowfocus', '--sync', '%1']]);
-	await chooserShows((chooser) => chooser.title === title && chooser.active);
-	await e2eHost('xdotool', [['key', 'slash']]);
-	await chooserShows((chooser) => chooser.entry === '/');
+	await chooserShows(`"${title}" with the keyboard`, (chooser) => chooser?.title === title && chooser.active);
 	await e2eHost('xdotool', [['key', 'ctrl+v']]);
-	await chooserShows((chooser) => chooser.entry === path);
+	await chooserShows('the pasted path', (chooser) => chooser?.entry === path && chooser.accepts);
 	await e2eHost('xdotool', [['key', 'Return']]);
+	await chooserShows('its closing', (chooser) => chooser === null);
 }
 
 const filter = { name: 'Mod file', extensions: ['fkmod'] };

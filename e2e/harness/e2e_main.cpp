@@ -21,6 +21,7 @@
 
 #include "core/command_line.hpp"
 #include "core/host_context.hpp"
+#include "file_choosers.hpp"
 #include "host_log.hpp"
 #include "desktop_ops.hpp"
 #include "platform/app_host.hpp"
@@ -162,6 +163,7 @@ class ScenarioRun {
     void finish() {
         if (finished_) return;
         finished_ = true;
+        fk::e2e::cancelFileChoosers();
         // Past the window's close guard: a scenario may leave changes unsaved.
         gtk_widget_destroy(GTK_WIDGET(host_->window()));
     }

@@ -3,11 +3,13 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <memory>
 #include <thread>
 
-#include "chooser_state.hpp"
 #include "core/utf8.hpp"
+#include "file_choosers.hpp"
 
 namespace fk::e2e {
 namespace {
@@ -30,15 +32,45 @@ json readBack(const fs::path& path) {
     return {{"bytes", std::vector<unsigned char>(bytes.begin(), bytes.end())}};
 }
 
-// Runs xdotool commands one after the other in the background: the page is waiting on a dialog
-// that they are about to answer. `commands` is a list of argument lists.
-void xdotool(const json& commands) {
+// Hands the answer [id, ok, value] to the page.
+void sendReply(WebKitWebView* view, const json& reply) {
+    try {
+        const std::string script = "window.__e2eReply(" + reply.dump() + ")";
+        webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr,
+                                            nullptr, nullptr);
+    } catch (const std::exception& failure) {
+        std::cerr << "e2e reply failed: " << failure.what() << std::endl;
+    }
+}
+
+// An answer that waits for work off the main thread; the window may be gone when it is ready.
+struct LaterReply {
+    GWeakRef view;
+    json reply;
+};
+
+gboolean sendLaterReply(gpointer data) {
+    std::unique_ptr<LaterReply> later(static_cast<LaterReply*>(data));
+    if (auto* view = static_cast<WebKitWebView*>(g_weak_ref_get(&later->view))) {
+        sendReply(view, later->reply);
+        g_object_unref(view);
+    }
+    g_weak_ref_clear(&later->view);
+    return G_SOURCE_REMOVE;
+}
+
+// Runs xdotool commands (a list of argument lists) one after the other on a thread of their own,
+// since one may wait for a window that the main loop has yet to show, and answers request `id`
+// once the last has ended: by then every key and pointer move has reached the X server.
+void xdotool(const json& commands, WebKitWebView* view, const json& id) {
     std::vector<std::vector<std::string>> runs;
     for (const json& command : commands) {
         runs.push_back({"xdotool"});
         for (const json& arg : command) runs.back().push_back(arg.get<std::string>());
     }
-    std::thread([runs = std::move(runs)]() mutable {
+    auto* later = new LaterReply{{}, {id, true, nullptr}};
+    g_weak_ref_init(&later->view, view);
+    std::thread([runs = std::move(runs), later]() mutable {
         for (std::vector<std::string>& run : runs) {
             std::vector<char*> argv;
             for (std::string& arg : run) argv.push_back(arg.data());
@@ -46,6 +78,7 @@ void xdotool(const json& commands) {
             g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
                          nullptr, nullptr, nullptr, nullptr);
         }
+        g_idle_add(sendLaterReply, later);
     }).detach();
 }
 
@@ -68,14 +101,16 @@ void TestChannel::onMessage(WebKitUserContentManager*, WebKitJavascriptResult* m
     json reply;
     try {
         const json request = json::parse(text);
-        reply = {request.at("id"), true,
-                 channel->run(request.at("op"), request.value("args", json()))};
+        const json args = request.value("args", json());
+        if (request.at("op") == "xdotool") {
+            xdotool(args, channel->view_, request.at("id"));
+            return;
+        }
+        reply = {request.at("id"), true, channel->run(request.at("op"), args)};
     } catch (const std::exception& failure) {
         reply = {json::parse(text, nullptr, false).value("id", 0), false, failure.what()};
     }
-    const std::string script = "window.__e2eReply(" + reply.dump() + ")";
-    webkit_web_view_evaluate_javascript(channel->view_, script.c_str(), -1, nullptr, nullptr,
-                                        nullptr, nullptr, nullptr);
+    sendReply(channel->view_, reply);
 }
 
 json TestChannel::run(const std::string& op, const json& args) {
@@ -126,10 +161,6 @@ json TestChannel::run(const std::string& op, const json& args) {
             WEBKIT_USER_STYLE_LEVEL_AUTHOR, nullptr, nullptr);
         webkit_user_content_manager_add_style_sheet(userContent_, sheet);
         webkit_user_style_sheet_unref(sheet);
-        return nullptr;
-    }
-    if (op == "xdotool") {
-        xdotool(args);
         return nullptr;
     }
     if (op == "clipboard") {
