@@ -24,7 +24,7 @@ window.fkPage.saveBeforeClose = async () => {
 	checked = text === [header, DASHES, 'Packages{', '24 pin Zed|50|10|10|1|1|1|1|5000|0|DIP24;}'].join('\n') ? 'ok' : text;
 	return written && checked === 'ok';
 };
-await e2eHost('answerNextQuestion', { button: 'Save\u2026', screenshot: 'frame_close_save_question' });
+await e2eHost('answerNextQuestion', { button: 'Save\u2026', screenshot: 'desktop_close_save_question' });
 await e2eHost('expectClose');
 await e2eHost('closeWindow');
 await waitFor(() => checked, 30000);

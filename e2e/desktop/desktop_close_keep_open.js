@@ -19,7 +19,8 @@ const saveDialogs = async () => (await e2eHost('dialogRequests')).filter((reques
 deleteFirstRow();
 await waitFor(() => window.fkPage.unsavedModName() === 'Tiny Chips');
 
-await e2eHost('answerNextQuestion', { button: 'Cancel', screenshot: 'frame_close_keep_open_question' });
+await e2eHost('answerNextQuestion', { button: 'Cancel', screenshot: 'desktop_close_keep_open_question' });
+await painted(); // the question's picture shows the page as it is now
 await e2eHost('closeWindow');
 await waitFor(async () => (await asked())[0]?.answered === 'Cancel');
 await waitFor(async () => (await stage()) === 'idle');
@@ -27,7 +28,8 @@ assert($$('tbody tr.package-item').length === 1, 'the mod is as it was');
 
 // The save dialog cancelled: nothing written, the window stays.
 await e2eHost('queueSave', null);
-await e2eHost('answerNextQuestion', { button: 'Save\u2026', screenshot: 'frame_close_keep_open_save' });
+await e2eHost('answerNextQuestion', { button: 'Save\u2026', screenshot: 'desktop_close_keep_open_save' });
+await painted();
 await e2eHost('closeWindow');
 await waitFor(async () => (await asked()).length === 2 && (await saveDialogs()) === 1 && (await stage()) === 'idle', 10000);
 assert(window.fkPage.unsavedModName() === 'Tiny Chips', 'still unsaved');
@@ -35,13 +37,15 @@ assert(window.fkPage.unsavedModName() === 'Tiny Chips', 'still unsaved');
 // Only research is left: the save is refused before any dialog, with its message.
 deleteFirstRow();
 await waitFor(() => $$('tbody tr.package-item').length === 0);
-await e2eHost('answerNextQuestion', { button: 'Save\u2026', screenshot: 'frame_close_keep_open_refused' });
+await e2eHost('answerNextQuestion', { button: 'Save\u2026', screenshot: 'desktop_close_keep_open_refused' });
+await painted();
 await e2eHost('closeWindow');
 await waitFor(() => $('.notification p')?.textContent.startsWith('This mod has research entries but no packages'), 10000);
 await waitFor(async () => (await stage()) === 'idle');
 assert((await saveDialogs()) === 1, 'no second save dialog');
 
-await e2eHost('answerNextQuestion', { button: 'Close without Saving', screenshot: 'frame_close_keep_open_discard' });
+await e2eHost('answerNextQuestion', { button: 'Close without Saving', screenshot: 'desktop_close_keep_open_discard' });
 await e2eHost('expectClose');
+await painted();
 await e2eHost('closeWindow');
 await waitFor(() => false, 30000); // the window closes
