@@ -9,7 +9,9 @@ export function noteInputKind(event: Event): void {
 	pointerPressedLast = event.type === 'pointerdown';
 }
 
-/** Focuses `element` unless the user is working with the pointer. */
-export function focusForKeyboard(element: HTMLElement | null | undefined): void {
-	if (element && !pointerPressedLast) element.focus();
+/** Focuses `element` unless the user is working with the pointer; true if it did. */
+export function focusForKeyboard(element: HTMLElement | null | undefined, options?: FocusOptions): boolean {
+	if (!element || pointerPressedLast) return false;
+	element.focus(options);
+	return true;
 }
