@@ -251,16 +251,20 @@
 window.holdHostAnswers = () => {
 	const define = Object.defineProperty;
 	const held = [];
+	let released = false;
 	Object.defineProperty = function (target, key, descriptor) {
 		if (target === window && /^_\d+$/.test(String(key)) && typeof descriptor.value === 'function') {
 			const answer = descriptor.value;
-			descriptor = { ...descriptor, value: (value) => held.push(() => answer(value)) };
+			// A request made while holding whose answer comes after the release goes through at once.
+			const hold = (value) => (released ? answer(value) : held.push(() => answer(value)));
+			descriptor = { ...descriptor, value: hold };
 		}
 		return define.call(this, target, key, descriptor);
 	};
 	return {
 		waiting: () => held.length,
 		release() {
+			released = true;
 			Object.defineProperty = define;
 			for (const answer of held.splice(0)) answer();
 		}
