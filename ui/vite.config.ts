@@ -24,6 +24,9 @@ export default defineConfig(({ command }) => ({
 	test: {
 		include: ['**/*.spec.ts'],
 		exclude: ['node_modules/**', 'build/**', '.svelte-kit/**'],
-		environment: 'node'
+		environment: 'node',
+		// The tests assert what is drawn and kept, never how fast: jsdom drawing a table of 200 rows
+		// on a loaded machine can take longer than the default 5 s.
+		testTimeout: 30000
 	}
 }));
