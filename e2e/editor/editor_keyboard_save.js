@@ -7,21 +7,18 @@ await waitFor(() => buttonNamed('New Modification', 'main'));
 await press('ctrl+n');
 await createModByKeys('Saved Chips', 'Quillon', '2.0');
 
-// The dialog takes the keyboard: these keys go to it, without the page's fence.
+// The dialog takes the keyboard: these keys go to it, without the page's fence. The whole path is
+// pasted in one piece and confirmed once the dialog's "Save" button is enabled for it.
 const title = 'Save Saved Chips 2.0';
-const chooserShows = (check) => waitFor(async () => {
-	const chooser = await e2eHost('fileChooser');
-	return chooser && check(chooser);
-}, 10000);
+const path = `${dir}/saved.fkmod`;
+const chooserShows = (check) => waitFor(async () => check(await e2eHost('fileChooser')), 10000);
 await e2eHost('xdotool', [['key', 'ctrl+s']]);
-await chooserShows((chooser) => chooser.title === title);
+await chooserShows((chooser) => chooser?.title === title);
+await e2eHost('clipboard', { text: path });
 await e2eHost('xdotool', [['search', '--sync', '--name', `^${title}$`, 'windowfocus', '--sync', '%1']]);
-await chooserShows((chooser) => chooser.active && chooser.entry === '');
-await e2eHost('clipboard', { text: `${dir}/` });
-await e2eHost('xdotool', [['key', 'ctrl+v']]);
-await chooserShows((chooser) => chooser.entry === `${dir}/`);
-await e2eHost('xdotool', [['type', '--delay', '20', 'saved.fkmod']]);
-await chooserShows((chooser) => chooser.entry === `${dir}/saved.fkmod`);
+await chooserShows((chooser) => chooser?.active);
+await e2eHost('xdotool', [['key', 'ctrl+a'], ['key', 'ctrl+v']]);
+await chooserShows((chooser) => chooser?.entry === path && chooser.accepts);
 await e2eHost('xdotool', [['key', 'Return']]);
 
 const written = await waitFor(async () => (await e2eHost('readFile', { path: `${dir}/saved.fkmod` }).catch(() => null))?.text, 10000);
