@@ -34,6 +34,12 @@ foreach(scenario ${E2E_SCENARIOS})
     COMMAND xvfb-run -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:e2e_harness> ${scenario} ${CMAKE_BINARY_DIR}/e2e)
   # The file choosers keep their settings in memory, not in the desktop's settings service.
   set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 120 ENVIRONMENT GSETTINGS_BACKEND=memory)
+  # Two scenarios driving real file choosers at the same time were seen to fail now and then;
+  # they run one at a time.
+  file(STRINGS ${scenario} real_choosers REGEX "^// dialogs: gtk")
+  if(real_choosers)
+    set_tests_properties(e2e_${name} PROPERTIES RESOURCE_LOCK real_file_choosers)
+  endif()
 endforeach()
 
 # The real executable: one message and a failure without a display; with one, its window's
