@@ -4,9 +4,12 @@
 //   e2e_harness <scenario.js> <screenshot folder>
 //
 // A scenario file starts with "// path: /route", the page to open, optionally followed by
-// "// dialogs: gtk" to use the real file choosers instead of the scripted ones; the rest is the
-// body of an async function run in the page once it has loaded. A thrown error fails it; a value
-// it returns (the benchmarks' timings) is printed as one line "result: <JSON>".
+// "// dialogs: gtk" to use the real file choosers instead of the scripted ones and by
+// "// argument: FILE", the program's command-line argument, taken relative to the scenario's
+// folder; the rest is the body of an async function run in the page once it has loaded. A thrown
+// error fails it; a value it returns (the benchmarks' timings) is printed as one line
+// "result: <JSON>". A scenario that closes the window says so first (the test operation
+// "expectClose"); the window closing then ends it.
 
 #include <cairo.h>
 
@@ -16,9 +19,11 @@
 #include <iostream>
 #include <sstream>
 
+#include "core/command_line.hpp"
 #include "core/host_context.hpp"
 #include "file_choosers.hpp"
 #include "host_log.hpp"
+#include "desktop_ops.hpp"
 #include "platform/app_host.hpp"
 #include "platform/dialogs.hpp"
 #include "scripted_dialogs.hpp"
@@ -34,6 +39,7 @@ struct Scenario {
     std::string name;
     std::string path;
     bool realDialogs = false;
+    std::optional<std::string> argument{};
     std::string body{};
 };
 
@@ -47,11 +53,16 @@ Scenario readScenario(const fs::path& file) {
     }
     Scenario scenario{file.stem().string(), header.substr(kPrefix.size())};
     std::ostringstream body;
-    if (in.peek() == '/') {
-        std::string option;
-        std::getline(in, option);
-        scenario.realDialogs = option == "// dialogs: gtk";
-        if (!scenario.realDialogs) body << option << '\n';
+    constexpr std::string_view kArgument = "// argument: ";
+    for (std::string option; in.peek() == '/' && std::getline(in, option);) {
+        if (option == "// dialogs: gtk") {
+            scenario.realDialogs = true;
+        } else if (option.starts_with(kArgument)) {
+            scenario.argument = option.substr(kArgument.size());
+        } else {
+            body << option << '\n';
+            break;
+        }
     }
     body << in.rdbuf();
     scenario.body = body.str();
@@ -67,7 +78,12 @@ class ScenarioRun {
 
     void attach(fk::AppHost& host, fk::e2e::TestChannel& channel) {
         host_ = &host;
+        desktop_ = std::make_unique<fk::e2e::DesktopOps>(host, screenshotDir_);
         channel.attach(host.webView(), host.userContent());
+        channel.addOps([this](const std::string& op, const nlohmann::json& args) {
+            return desktop_->run(op, args);
+        });
+        g_signal_connect_swapped(host.window(), "destroy", G_CALLBACK(onWindowGone), this);
         WebKitUserScript* helpers =
             webkit_user_script_new(kScenarioHelpers, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
@@ -80,6 +96,7 @@ class ScenarioRun {
     }
 
     const std::string& path() const { return scenario_.path; }
+    const std::optional<std::string>& argument() const { return scenario_.argument; }
     bool passed() const { return finished_ && failure_.empty(); }
     const std::string& failure() const { return failure_; }
 
@@ -128,6 +145,16 @@ class ScenarioRun {
         run->finish();
     }
 
+    // The window closed on its own (the scenario closed it): a pass only when expected.
+    static void onWindowGone(gpointer self) {
+        auto* run = static_cast<ScenarioRun*>(self);
+        if (run->finished_) return;
+        run->finished_ = true;
+        if (!run->desktop_->closeExpected())
+            run->failure_ = "the window closed during the scenario";
+        std::cout << "the window closed" << std::endl;
+    }
+
     static gboolean onTimeout(gpointer self) {
         auto* run = static_cast<ScenarioRun*>(self);
         if (run->failure_.empty()) run->failure_ = "scenario timed out";
@@ -139,12 +166,14 @@ class ScenarioRun {
         if (finished_) return;
         finished_ = true;
         fk::e2e::cancelFileChoosers();
-        gtk_window_close(host_->window());
+        // Past the window's close guard: a scenario may leave changes unsaved.
+        gtk_widget_destroy(GTK_WIDGET(host_->window()));
     }
 
     Scenario scenario_;
     fs::path screenshotDir_;
     fk::AppHost* host_ = nullptr;
+    std::unique_ptr<fk::e2e::DesktopOps> desktop_;
     bool started_ = false;
     bool finished_ = false;
     std::string failure_;
@@ -161,6 +190,8 @@ int main(int argc, char** argv) {
         ScenarioRun run(readScenario(argv[1]), argv[2]);
         char tempTemplate[] = "/tmp/fk-e2e-XXXXXX";
         const fs::path tempDir = mkdtemp(tempTemplate);
+        // The desktop's recently-used list of this run, away from the user's own.
+        g_setenv("XDG_DATA_HOME", (tempDir / "data").c_str(), TRUE);
 
         std::unique_ptr<fk::FileDialogs> dialogs;
         fk::e2e::ScriptedDialogs* scripted = nullptr;
@@ -178,6 +209,13 @@ int main(int argc, char** argv) {
         fk::AppHost host(
             context, std::move(dialogs), [&](fk::AppHost& ready) { run.attach(ready, channel); },
             run.path());
+        if (run.argument()) {
+            // As the program reads its command line, with the scenario's folder as working folder.
+            const std::string_view argument = *run.argument();
+            const auto invocation = fk::parseCommandLine(
+                {&argument, 1}, fs::absolute(argv[1]).parent_path(), context.identity);
+            host.desktopFiles().openOnStart(std::get<fk::OpenWindow>(invocation).file.value());
+        }
         const int status = host.run();
         fs::remove_all(tempDir);
         if (status != 0 || !run.passed()) {

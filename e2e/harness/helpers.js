@@ -177,7 +177,152 @@
 		assert(getComputedStyle(element, '::before').opacity === '1', 'the tooltip has faded in');
 	}
 
-	Object.assign(window, { DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, tooltipShown });
+	// Puts a fake desktop opener first on the host's PATH. The returned function waits for its next
+	// run and resolves with the arguments it was given.
+	async function fakeOpener() {
+		const dir = await e2eHost('tempDir');
+		const record = `${dir}/opened.txt`;
+		await e2eHost('writeFile', { path: `${dir}/xdg-open`, text: `#!/bin/sh\nprintf '%s\\n' "$#" "$@" > '${record}'\n` });
+		await e2eHost('chmod', { path: `${dir}/xdg-open`, mode: 0o755 });
+		await e2eHost('prependPath', { dir });
+		return async () => {
+			const text = await waitFor(async () => (await e2eHost('readFile', { path: record }).catch(() => null))?.text);
+			await e2eHost('remove', { path: record });
+			const [count, ...lines] = text.split('\n');
+			return lines.slice(0, Number(count));
+		};
+	}
+
+	// The package form's input or selector under a label.
+	const packageField = (label) =>
+		$$('.package-form label').find((l) => l.firstChild.textContent.trim() === label || l.textContent.trim().startsWith(label))
+			.querySelector('input, select');
+
+	// Picks an option of one of the package form's selectors, as the user does.
+	function choosePackageOption(label, value) {
+		const select = packageField(label);
+		select.value = value;
+		select.dispatchEvent(new Event('change', { bubbles: true }));
+	}
+
+	// Real key presses (xdotool key names, such as "Tab", "ctrl+s", "Return") and typed text; each
+	// resolves once the page has handled them.
+	const press = (...keys) => pressKeys(['key', ...keys]);
+	const typeText = (text) => pressKeys(['type', '--delay', '10', text]);
+
+	// Asserts that `element` has the keyboard's focus and draws the focus ring.
+	function assertFocused(element, what) {
+		assert(element && document.activeElement === element,
+			`focus on ${what}, got ${document.activeElement?.outerHTML.slice(0, 120)}`);
+		if (!element.matches('input, select, textarea')) {
+			assert(getComputedStyle(element).outlineStyle === 'solid', `${what} draws the focus ring`);
+		}
+	}
+
+	// Presses `key` until `element` has the focus, at most `limit` times.
+	async function pressUntilFocused(key, element, what, limit = 40) {
+		for (let presses = 0; document.activeElement !== element; presses++) {
+			assert(presses < limit, `${key} never reaches ${what}`);
+			await press(key);
+		}
+		assertFocused(element, what);
+	}
+
+	// Creates a mod on the new-mod screen by keys alone: the fields in tab order, then Enter.
+	async function createModByKeys(name, authors, version) {
+		await waitFor(() => location.pathname === '/new' && $('input[name="mod name"]'));
+		for (const [field, text] of [['mod name', name], ['mod author', authors], ['mod version', version]]) {
+			await press('Tab');
+			assertFocused($(`input[name="${field}"]`), field);
+			await typeText(text);
+		}
+		await press('Return');
+		await waitFor(() => location.pathname === '/edit' && $('table.package-table'));
+	}
+
+	Object.assign(window, {
+		DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, tooltipShown, fakeOpener, packageField,
+		choosePackageOption, press, typeText, assertFocused, pressUntilFocused, createModByKeys
+	});
+})();
+
+// Holds the host's answers to the page's requests, as a slow host would deliver them: an answer
+// that comes meanwhile waits in the page, and the screen that asked sees it only on `release()`.
+// It catches the one-shot answer functions that the interface's client defines on the window.
+window.holdHostAnswers = () => {
+	const define = Object.defineProperty;
+	const held = [];
+	let released = false;
+	Object.defineProperty = function (target, key, descriptor) {
+		if (target === window && /^_\d+$/.test(String(key)) && typeof descriptor.value === 'function') {
+			const answer = descriptor.value;
+			// A request made while holding whose answer comes after the release goes through at once.
+			const hold = (value) => (released ? answer(value) : held.push(() => answer(value)));
+			descriptor = { ...descriptor, value: hold };
+		}
+		return define.call(this, target, key, descriptor);
+	};
+	return {
+		waiting: () => held.length,
+		release() {
+			released = true;
+			Object.defineProperty = define;
+			for (const answer of held.splice(0)) answer();
+		}
+	};
+};
+
+// The window as the desktop sees it: drops from another window, and the page's calls that the
+// host makes (window.fkPage).
+(() => {
+	const dragState = () => e2eHost('dragState');
+
+	// Drags what a second window offers ({uris: [...]} or {text}) onto the application window at
+	// `at` with the real pointer, through the desktop's drag and drop; resolves when it is over.
+	async function dragOntoWindow(what, at = { x: 640, y: 360 }) {
+		const { x, y, targetX, targetY } = await e2eHost('offerDrag', what);
+		await waitFor(async () => (await dragState()).shown);
+		const press = [
+			['mousemove', String(x), String(y)],
+			['mousedown', '1'],
+			// Past the distance at which a press becomes a drag.
+			['mousemove', String(x - 20), String(y + 10)]
+		];
+		// On a busy machine the press now and then reaches none of the program's windows (seen
+		// after an earlier drag): then no drag begins, and the hand lets go and presses again.
+		for (let attempt = 1; ; attempt++) {
+			await e2eHost('xdotool', attempt === 1 ? press : [['mouseup', '1'], ...press]);
+			if (await waitFor(async () => (await dragState()).begun, 3000).catch(() => false)) break;
+			if (attempt === 5) throw new Error('no drag begins');
+		}
+		// Not found by its title: a search over all windows fails when one closes meanwhile.
+		await e2eHost('xdotool', [['mousemove', String(targetX + at.x), String(targetY + at.y)]]);
+		// Released only once the window has answered the drag's position, as a hand would.
+		await waitFor(async () => (await dragState()).overTarget, 15000).catch(async () => {
+			throw new Error(`the drag did not reach the window: ${JSON.stringify(await dragState())}`);
+		});
+		await e2eHost('xdotool', [['mouseup', '1']]);
+		await waitFor(async () => (await dragState()).ended, 10000);
+	}
+
+	const fileUri = (path) => `file://${encodeURI(path)}`;
+
+	// Replaces some of window.fkPage's calls once the interface has installed it and the menu
+	// is complete on screen (for the pictures of what follows).
+	async function stubPageCalls(calls) {
+		await waitFor(() => window.fkPage?.openFile && $('footer a')?.textContent.startsWith('v1'));
+		await painted();
+		Object.assign(window.fkPage, calls);
+	}
+
+	// Saves what the page shows now as <name>.png beside the scenario's own last picture.
+	async function snapshot(name) {
+		await painted();
+		await e2eHost('snapshotPage', { name });
+		await waitFor(() => e2eHost('snapshotSaved', { name }));
+	}
+
+	Object.assign(window, { dragOntoWindow, fileUri, stubPageCalls, snapshot });
 })();
 
 // Adds a style sheet for the scenario's own markup. The host adds it for the page, since

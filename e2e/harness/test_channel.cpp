@@ -170,6 +170,9 @@ json TestChannel::run(const std::string& op, const json& args) {
     }
     if (op == "hostLog") return log_.text();
     if (op == "fileChooser") return fileChooserState();
+    for (const MoreOps& ops : moreOps_) {
+        if (auto answer = ops(op, args)) return *std::move(answer);
+    }
     if (!dialogs_) throw std::runtime_error(op + ": this scenario uses the real file choosers");
     if (op == "queueOpen") {
         dialogs_->queueOpen(args.is_null() ? std::nullopt

@@ -3,7 +3,10 @@
 #include <webkit2/webkit2.h>
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
 
 #include "host_log.hpp"
 #include "scripted_dialogs.hpp"
@@ -18,6 +21,11 @@ class TestChannel {
     TestChannel(ScriptedDialogs* dialogs, std::filesystem::path tempDir, const HostLog& log);
     void attach(WebKitWebView* view, WebKitUserContentManager* userContent);
 
+    // Operations that another part of the harness answers; nothing when `op` is not one of them.
+    using MoreOps =
+        std::function<std::optional<nlohmann::json>(const std::string& op, const nlohmann::json&)>;
+    void addOps(MoreOps ops) { moreOps_.push_back(std::move(ops)); }
+
   private:
     static void onMessage(WebKitUserContentManager*, WebKitJavascriptResult* message,
                           gpointer self);
@@ -28,6 +36,7 @@ class TestChannel {
     const HostLog& log_;
     WebKitWebView* view_ = nullptr;
     WebKitUserContentManager* userContent_ = nullptr;
+    std::vector<MoreOps> moreOps_;
 };
 
 }  // namespace fk::e2e

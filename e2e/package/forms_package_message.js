@@ -25,5 +25,7 @@ const form = $('.package-form');
 assert(form.classList.contains('notif-visible'), 'blocked');
 assert($$('.package-form input').every((input) => getComputedStyle(input).visibility === 'hidden'), 'inputs hidden');
 assert($$('.package-form select, .package-form button').every((control) => control.matches(':disabled')), 'controls disabled');
+const backgrounds = $$('.package-form select').map((select) => getComputedStyle(select).backgroundColor);
+assert(backgrounds.every((colour) => colour === 'rgb(193, 193, 193)'), `disabled selects are grey, got ${backgrounds}`);
 assert(fieldOf('Max clock').value === '150', 'the max clock is repaired only after the position checks');
 await painted();

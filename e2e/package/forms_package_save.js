@@ -15,14 +15,8 @@ const row = await waitFor(() => $$('.package-item').find((tr) => tr.textContent.
 click(row);
 
 const form = await waitFor('.package-form');
-const fieldOf = (label) =>
-	$$('.package-form label').find((l) => l.firstChild.textContent.trim() === label || l.textContent.trim().startsWith(label))
-		.querySelector('input, select');
-const choose = (label, value) => {
-	const select = fieldOf(label);
-	select.value = value;
-	select.dispatchEvent(new Event('change', { bubbles: true }));
-};
+const fieldOf = packageField;
+const choose = choosePackageOption;
 const heading = () => $('.package-form h3').textContent;
 assert(heading() === '40 pin PLCC', `heading ${heading()}`);
 

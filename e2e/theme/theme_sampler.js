@@ -1,8 +1,8 @@
 // path: /
 // Builds a sampler of the global theme over the start screen: every button class at rest and
 // disabled, a form panel with a focused field, an error paragraph, each tooltip variant made
-// visible, icons in text and in round buttons, and the five font faces. The screenshot is the
-// reference look for the screens.
+// visible, icons in text and in round buttons, and the five font faces, with letters beyond
+// Latin-1 in each. The screenshot is the reference look for the screens.
 await waitFor('h1');
 
 function el(tag, attrs = {}, ...children) {
@@ -60,10 +60,16 @@ const tooltips = el('div', { class: 'row', style: 'gap: 48px; padding: 48px 8px 
 	el('span', { style: 'position: relative; width: 90px; height: 30px' },
 		tip('tooltip-abs', 'Absolutely placed', 'tooltip-abs')));
 
+// Names from Central Europe and Turkey, and a price: Latin Extended-A and the euro sign.
+const BEYOND_LATIN_1 = 'Małgorzata, Žilina, Győr, Muğla: 12 €';
+// Each shipped face as its font style and weight.
+const FACES = [['normal', 100], ['normal', 300], ['normal', 400], ['normal', 500], ['italic', 400]];
 const faces = el('div', { class: 'column' },
 	...[100, 300, 400, 500, 600].map((weight) =>
 		el('span', { style: `font-weight: ${weight}` }, `Lato ${weight}: 14 pin DIP, 2.5 µm, “quoted” – done…`)),
-	el('span', { style: 'font-style: italic' }, 'Lato italic: The appearance of any CPU using this package'));
+	el('span', { style: 'font-style: italic' }, 'Lato italic: The appearance of any CPU using this package'),
+	...FACES.map(([style, weight]) =>
+		el('span', { style: `font-style: ${style}; font-weight: ${weight}` }, `Lato ${style === 'italic' ? style : weight}: ${BEYOND_LATIN_1}`)));
 
 const sampler = el('div', { class: 'sampler' },
 	el('section', {},
@@ -83,14 +89,24 @@ const declared = [...document.fonts];
 assert(declared.length === 5, 'five font faces are declared');
 await Promise.all(declared.map((face) => face.load())); // rejects when a face's file is missing
 // Without Raleway on the machine, the page's font list resolves to the shipped Lato.
-const measure = (font) => {
+const measure = (font, text = 'Fabrikor 14 pin DIP µ') => {
 	const context = document.createElement('canvas').getContext('2d');
 	context.font = font;
-	return context.measureText('Fabrikor 14 pin DIP µ').width;
+	return context.measureText(text).width;
 };
 const pageFont = `16px ${getComputedStyle(document.body).fontFamily}`;
 assert(measure(pageFont) === measure('16px Lato'), 'the page is set in Lato');
 assert(measure('500 16px Lato') === measure('600 16px Lato'), 'weights 500 and 600 share the bold face');
+// Text whose every glyph is Lato's measures the same whichever family follows Lato; a letter
+// that Lato lacks would come from the next family, and serif and monospace letters differ.
+assert(measure('16px Lato, serif', 'Ωж') !== measure('16px Lato, monospace', 'Ωж'), 'the two fallbacks tell apart');
+for (const [style, weight] of FACES) {
+	const [serif, mono] = ['serif', 'monospace'].map((fallback) =>
+		measure(`${style} ${weight} 16px Lato, ${fallback}`, BEYOND_LATIN_1));
+	assert(serif === mono, `Lato ${style} ${weight} draws "${BEYOND_LATIN_1}" itself (${serif} and ${mono} px)`);
+}
+const disabled = $('.sampler .form input:disabled');
+assert(getComputedStyle(disabled).backgroundColor === 'rgb(193, 193, 193)', 'a disabled field in a form panel is grey');
 for (const name of ICONS) {
 	const image = new Image();
 	image.src = `/icons/${name}.svg`;

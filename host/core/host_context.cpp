@@ -48,6 +48,7 @@ HostContext buildHostContext(const AssetStore& assets) {
         .identity = {.productName = "FK Mod Tool",
                      .version = SemanticVersion::parse(kVersion),
                      .identifier = "com.quillon.fkmodtool",
+                     .executable = "fk-mod-tool",
                      .authors = "Quillon",
                      .description = "A tool for creating Fabrikor mods"},
         .window = {.label = "main",

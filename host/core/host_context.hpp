@@ -21,6 +21,7 @@ struct AppIdentity {
     std::string_view productName;
     SemanticVersion version;
     std::string_view identifier;
+    std::string_view executable;  // the installed program's file name
     std::string_view authors;
     std::string_view description;
 };

@@ -17,6 +17,7 @@ AppHost::AppHost(const HostContext& context, std::unique_ptr<FileDialogs> dialog
     : context_(context),
       bridge_(context, std::move(dialogs)),
       icon_(windowIcon()),
+      desktopFiles_([this](const std::string& path) { bridge_.allow(path); }),
       onReady_(std::move(onReady)),
       startPath_(std::move(startPath)) {}
 
@@ -63,6 +64,8 @@ void AppHost::createWindow(GtkApplication* application) {
     lockDown(webView_);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(webView_));
     bridge_.attach(webView_, userContent_.get());
+    desktopFiles_.attach(window_, webView_);
+    closeGuard_.attach(window_, webView_);
 
     if (onReady_) onReady_(*this);
     load(startPath_);

@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "core/host_context.hpp"
+#include "platform/close_guard.hpp"
+#include "platform/desktop_files.hpp"
 #include "platform/gobject_ptr.hpp"
 #include "platform/host_bridge.hpp"
 
@@ -40,6 +42,8 @@ class AppHost {
     WebKitWebView* webView() const { return webView_; }
     WebKitUserContentManager* userContent() const { return userContent_.get(); }
     const HostContext& context() const { return context_; }
+    DesktopFiles& desktopFiles() { return desktopFiles_; }
+    const CloseGuard& closeGuard() const { return closeGuard_; }
 
   private:
     static void onActivate(GtkApplication* application, gpointer self);
@@ -50,6 +54,8 @@ class AppHost {
     const HostContext& context_;
     HostBridge bridge_;
     GObjectPtr<GdkPixbuf> icon_;
+    DesktopFiles desktopFiles_;
+    CloseGuard closeGuard_;
     ReadyHook onReady_;
     std::string startPath_;
     GObjectPtr<WebKitUserContentManager> userContent_;

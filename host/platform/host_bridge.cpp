@@ -5,6 +5,7 @@
 
 #include "core/bridge_operations.hpp"
 #include "core/bridge_protocol.hpp"
+#include "platform/recent_files.hpp"
 #include "platform/workers.hpp"
 
 extern const char kBridgeScript[];
@@ -30,7 +31,8 @@ struct HostBridge::State {
     State(const HostContext& context, std::unique_ptr<FileDialogs> fileDialogs)
         : dialogs(std::move(fileDialogs)),
           linkPattern(context.linkPattern),
-          version(context.identity.version.text()) {}
+          version(context.identity.version.text()),
+          recentFiles(context.identity) {}
 
     ~State() { g_weak_ref_clear(&view); }
 
@@ -49,6 +51,7 @@ struct HostBridge::State {
     std::unique_ptr<FileDialogs> dialogs;
     std::regex linkPattern;
     std::string version;
+    RecentFiles recentFiles;
     GWeakRef view{};
 };
 
@@ -67,6 +70,11 @@ void HostBridge::attach(WebKitWebView* view, WebKitUserContentManager* userConte
     g_signal_connect(userContent, (std::string("script-message-received::") + kChannel).c_str(),
                      G_CALLBACK(onMessage), this);
     webkit_user_content_manager_register_script_message_handler(userContent, kChannel);
+}
+
+void HostBridge::allow(const std::string& path) {
+    // As after the open dialog, a name that is not UTF-8 is allowed all the same.
+    static_cast<void>(state_->fileAccess.add(path));
 }
 
 void HostBridge::onMessage(WebKitUserContentManager*, WebKitJavascriptResult* message,
@@ -101,7 +109,9 @@ void HostBridge::receive(const std::string& text) {
     workers_.submit([state = state_, request = std::get<Request>(std::move(decoded))] {
         const BridgeServices services{state->fileAccess, *state->dialogs, state->linkPattern,
                                       state->version};
-        State::runInPage(state, answerScript(request.callbacks, answer(request, services)));
+        const Answer result = answer(request, services);
+        state->recentFiles.remember(request, result);
+        State::runInPage(state, answerScript(request.callbacks, result));
     });
 }
 

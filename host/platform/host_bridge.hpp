@@ -22,6 +22,9 @@ class HostBridge {
     // Installs the script and the channel; must happen before the first page loads.
     void attach(WebKitWebView* view, WebKitUserContentManager* userContent);
 
+    // Lets the page read and write a file the user chose outside the open dialog.
+    void allow(const std::string& path);
+
   private:
     struct State;
     static void onMessage(WebKitUserContentManager*, WebKitJavascriptResult* message,

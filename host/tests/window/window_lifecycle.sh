@@ -7,9 +7,12 @@ here=$(dirname "$0")
 
 "$1" & pid=$!
 window=$(timeout 30 xdotool search --sync --name '^FK Mod Tool$' | head -n 1)
+# The window can be found by its title a moment before all of its hints are set.
+minimum='program specified minimum size: 600 by 400'
+timeout 30 sh -c "until xprop -id $window WM_NORMAL_HINTS | grep -q '$minimum'; do sleep 0.1; done" || true
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 echo "$hints"
-echo "$hints" | grep -q 'program specified minimum size: 600 by 400'
+echo "$hints" | grep -q "$minimum"
 xdotool getwindowgeometry "$window" | grep -q 'Geometry: 1280x720'
 # Debian's own interpreter holds python3-xlib.
 /usr/bin/python3 "$here/window_icon.py" "$window"
