@@ -18,7 +18,7 @@ const stage = () => e2eHost('closeStage');
 await e2eHost('answerNextQuestion', { button: 'Cancel', screenshot: 'desktop_close_hung' });
 await e2eHost('closeWindow');
 // This runs again once the page is free: the question was asked and answered meanwhile.
-await waitFor(async () => (await asked())[0]?.answered === 'Cancel', 10000);
+await waitFor(async () => (await asked())[0]?.answered === 'Cancel');
 const [question] = await asked();
 assert(question.primary === 'Save changes to the mod before closing?', question.primary);
 assert(JSON.stringify(question.buttons) === '["Close without Saving","Cancel","Save\u2026"]', JSON.stringify(question.buttons));

@@ -11,7 +11,7 @@ const file = await writeModFile('tiny.fkmod', [
 	'300 pin Nova|CPU|Custom|150000|400|900|1995|1|36.5|1|0;',
 	'Orphan|CPU|Custom|1|2|3|4|1|5|1|6;}']);
 await loadFromMenu(file);
-await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 2, 10000);
+await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 2);
 const deleteFirstRow = () => click('tbody tr.package-item button[aria-label="Delete package"]');
 const stage = () => e2eHost('closeStage');
 const asked = () => e2eHost('questions');
@@ -31,7 +31,7 @@ await e2eHost('queueSave', null);
 await e2eHost('answerNextQuestion', { button: 'Save\u2026', screenshot: 'desktop_close_keep_open_save' });
 await painted();
 await e2eHost('closeWindow');
-await waitFor(async () => (await asked()).length === 2 && (await saveDialogs()) === 1 && (await stage()) === 'idle', 10000);
+await waitFor(async () => (await asked()).length === 2 && (await saveDialogs()) === 1 && (await stage()) === 'idle');
 assert(window.fkPage.unsavedModName() === 'Tiny Chips', 'still unsaved');
 
 // Only research is left: the save is refused before any dialog, with its message.
@@ -40,7 +40,7 @@ await waitFor(() => $$('tbody tr.package-item').length === 0);
 await e2eHost('answerNextQuestion', { button: 'Save\u2026', screenshot: 'desktop_close_keep_open_refused' });
 await painted();
 await e2eHost('closeWindow');
-await waitFor(() => $('.notification p')?.textContent.startsWith('This mod has research entries but no packages'), 10000);
+await waitFor(() => $('.notification p')?.textContent.startsWith('This mod has research entries but no packages'));
 await waitFor(async () => (await stage()) === 'idle');
 assert((await saveDialogs()) === 1, 'no second save dialog');
 

@@ -5,7 +5,7 @@ const file = await writeModFile('tiny.fkmod', [
 	'[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]',
 	DASHES, 'Packages{', '20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;}']);
 await loadFromMenu(file);
-await waitFor(() => location.pathname === '/edit' && $('tbody tr.package-item'), 10000);
+await waitFor(() => location.pathname === '/edit' && $('tbody tr.package-item'));
 assert(window.fkPage.unsavedModName() === null, 'nothing unsaved');
 await e2eHost('expectClose');
 await e2eHost('closeWindow');

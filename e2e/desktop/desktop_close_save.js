@@ -7,7 +7,7 @@ const file = await writeModFile('tiny.fkmod', [header, DASHES, 'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',
 	'24 pin Zed|50|10|10|1|1|1|1|5000|0|DIP24;}']);
 await loadFromMenu(file);
-await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 2, 10000);
+await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 2);
 click('tbody tr.package-item button[aria-label="Delete package"]');
 // Closing from another screen: the page moves to the editor to save.
 click(buttonNamed('Back to menu', 'aside'));

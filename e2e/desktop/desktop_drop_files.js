@@ -22,7 +22,7 @@ const second = await writeModFile('second mod.fkmod', [
 const third = await writeModFile('third.fkmod', []);
 await dragOntoWindow({ uris: [fileUri(second), 'https://example.com/mods/x.fkmod', fileUri(third)] });
 
-const note = await waitFor(() => location.pathname === '/' && $('.notification p'), 10000);
+const note = await waitFor(() => location.pathname === '/' && $('.notification p'));
 assert(note.textContent.trim() === 'Only the first of the 2 dropped files is loaded: second mod.fkmod', note.textContent);
 await snapshot('desktop_drop_note');
 

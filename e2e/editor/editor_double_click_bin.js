@@ -10,7 +10,7 @@ const file = await writeModFile('three.fkmod', [
 	'32 pin Kay|5000|10|10|1|1|1|1|5000|0|DIP32;}'
 ]);
 await loadFromMenu(file);
-await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 3, 10000);
+await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 3);
 const names = () => $$('tbody tr.package-item').map((row) => row.cells[2].textContent).join(',');
 const saveEntry = () => $$('aside button').find((button) => button.textContent.trim() === 'Save mod file');
 assert(!saveEntry().querySelector('.unsaved-dot') && !saveEntry().hasAttribute('aria-label'), 'a loaded mod is unchanged');

@@ -11,7 +11,7 @@ await createModByKeys('Saved Chips', 'Quillon', '2.0');
 // pasted in one piece and confirmed once the dialog's "Save" button is enabled for it.
 const title = 'Save Saved Chips 2.0';
 const path = `${dir}/saved.fkmod`;
-const chooserShows = (check) => waitFor(async () => check(await e2eHost('fileChooser')), 10000);
+const chooserShows = (check) => waitFor(async () => check(await e2eHost('fileChooser')));
 await e2eHost('xdotool', [['key', 'ctrl+s']]);
 await chooserShows((chooser) => chooser?.title === title);
 await e2eHost('clipboard', { text: path });
@@ -21,7 +21,7 @@ await e2eHost('xdotool', [['key', 'ctrl+a'], ['key', 'ctrl+v']]);
 await chooserShows((chooser) => chooser?.entry === path && chooser.accepts);
 await e2eHost('xdotool', [['key', 'Return']]);
 
-const written = await waitFor(async () => (await e2eHost('readFile', { path: `${dir}/saved.fkmod` }).catch(() => null))?.text, 10000);
+const written = await waitFor(async () => (await e2eHost('readFile', { path: `${dir}/saved.fkmod` }).catch(() => null))?.text);
 assert(written.startsWith('[Author: Quillon][Name: Saved Chips][Mod Version: 2.0][Supported Version: 0.2.12]'), written);
 await waitFor(() => requestsAnswered());
 assert(!$('.error-p'), 'no save error');

@@ -15,7 +15,7 @@ const file = await writeModFile('tiny.fkmod', [...header,
 	'300 pin Nova|CPU|Custom|150000|400|900|1995|1|36.5|1|0;}'
 ]);
 await loadFromMenu(file);
-await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 2, 10000);
+await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 2);
 const rowNamed = (name) => $$('tbody tr.package-item').find((row) => row.cells[2].textContent === name);
 rowNamed('300 pin Nova').querySelector('button[aria-label="Delete package"]').click();
 await waitFor(() => $('footer.bottom-notif'));

@@ -29,11 +29,16 @@ void DragSource::onEvent(GdkEvent* event, gpointer self) {
         event->dnd.window == gtk_widget_get_window(GTK_WIDGET(source->target_))) {
         source->overTarget_ = true;
     }
+    const bool onSource =
+        source->window_ && event->any.window &&
+        gdk_window_get_toplevel(event->any.window) == gtk_widget_get_window(source->window_);
+    if (onSource && event->type == GDK_ENTER_NOTIFY) source->pointerIn_ = true;
+    if (onSource && event->type == GDK_BUTTON_PRESS) source->pressed_ = true;
 }
 
 nlohmann::json DragSource::offer(const nlohmann::json& what) {
     if (window_) gtk_widget_destroy(window_);
-    shown_ = begun_ = overTarget_ = ended_ = false;
+    shown_ = pointerIn_ = pressed_ = begun_ = overTarget_ = ended_ = false;
     uris_ = what.value("uris", std::vector<std::string>{});
     text_ = what.value("text", std::string());
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -72,7 +77,12 @@ nlohmann::json DragSource::offer(const nlohmann::json& what) {
 }
 
 nlohmann::json DragSource::state() const {
-    return {{"shown", shown_}, {"begun", begun_}, {"overTarget", overTarget_}, {"ended", ended_}};
+    GdkDisplay* display = gdk_display_get_default();
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+    return {{"shown", shown_},         {"free", !gdk_display_device_is_grabbed(display, pointer)},
+            {"pointerIn", pointerIn_}, {"pressed", pressed_},
+            {"begun", begun_},         {"overTarget", overTarget_},
+            {"ended", ended_}};
 }
 
 void DragSource::onDataGet(GtkWidget*, GdkDragContext*, GtkSelectionData* data, guint, guint,

@@ -23,8 +23,10 @@ class DragSource {
     // and where the target's top left corner is, {targetX, targetY}.
     nlohmann::json offer(const nlohmann::json& what);
 
-    // {shown, begun, overTarget, ended}: the source is on screen; a drag from it has begun; it
-    // has moved over the target; it is over (dropped or refused).
+    // {shown, free, pointerIn, pressed, begun, overTarget, ended}: the source is on screen; no
+    // earlier drag holds the pointer any more; the pointer is over the source; the button went
+    // down on it; a drag from it has begun; it has moved over the target; it is over (dropped or
+    // refused).
     nlohmann::json state() const;
 
   private:
@@ -37,6 +39,8 @@ class DragSource {
     std::vector<std::string> uris_;
     std::string text_;
     bool shown_ = false;
+    bool pointerIn_ = false;
+    bool pressed_ = false;
     bool begun_ = false;
     bool overTarget_ = false;
     bool ended_ = false;

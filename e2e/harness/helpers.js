@@ -281,28 +281,29 @@ window.holdHostAnswers = () => {
 	// `at` with the real pointer, through the desktop's drag and drop; resolves when it is over.
 	async function dragOntoWindow(what, at = { x: 640, y: 360 }) {
 		const { x, y, targetX, targetY } = await e2eHost('offerDrag', what);
-		await waitFor(async () => (await dragState()).shown);
-		const press = [
-			['mousemove', String(x), String(y)],
-			['mousedown', '1'],
-			// Past the distance at which a press becomes a drag.
-			['mousemove', String(x - 20), String(y + 10)]
-		];
-		// On a busy machine the press now and then reaches none of the program's windows (seen
-		// after an earlier drag): then no drag begins, and the hand lets go and presses again.
-		for (let attempt = 1; ; attempt++) {
-			await e2eHost('xdotool', attempt === 1 ? press : [['mouseup', '1'], ...press]);
-			if (await waitFor(async () => (await dragState()).begun, 3000).catch(() => false)) break;
-			if (attempt === 5) throw new Error('no drag begins');
-		}
+		// Each step of the hand waits until the desktop has taken the one before: a press made while
+		// an earlier drag still holds the pointer, or before the pointer is over the source, would
+		// reach none of the program's windows.
+		const reached = async (step, check) => {
+			let state = null;
+			await waitFor(async () => check((state = await dragState()))).catch(() => {
+				throw new Error(`the drag never reached ${step}: ${JSON.stringify(state)}`);
+			});
+		};
+		await reached('a free pointer over a shown source', (state) => state.shown && state.free);
+		await e2eHost('xdotool', [['mousemove', String(x), String(y)]]);
+		await reached('the source', (state) => state.pointerIn);
+		await e2eHost('xdotool', [['mousedown', '1']]);
+		await reached('the press', (state) => state.pressed);
+		// Past the distance at which a press becomes a drag.
+		await e2eHost('xdotool', [['mousemove', String(x - 20), String(y + 10)]]);
+		await reached('its start', (state) => state.begun);
 		// Not found by its title: a search over all windows fails when one closes meanwhile.
 		await e2eHost('xdotool', [['mousemove', String(targetX + at.x), String(targetY + at.y)]]);
 		// Released only once the window has answered the drag's position, as a hand would.
-		await waitFor(async () => (await dragState()).overTarget, 15000).catch(async () => {
-			throw new Error(`the drag did not reach the window: ${JSON.stringify(await dragState())}`);
-		});
+		await reached('the window', (state) => state.overTarget);
 		await e2eHost('xdotool', [['mouseup', '1']]);
-		await waitFor(async () => (await dragState()).ended, 10000);
+		await reached('its end', (state) => state.ended);
 	}
 
 	const fileUri = (path) => `file://${encodeURI(path)}`;

@@ -23,7 +23,7 @@ assert(text === expected, `saved text:\n${text}`);
 
 click(buttonNamed('Back to menu', 'aside'));
 await loadFromMenu(path);
-await waitFor(() => location.pathname === '/edit' && $('h2')?.textContent === 'Empty Start[0.1]', 10000);
+await waitFor(() => location.pathname === '/edit' && $('h2')?.textContent === 'Empty Start[0.1]');
 assert(!$('p.error-p') && !$('.notification'), 'loaded without a message');
 assert($$('tbody tr.package-item').length === 0 && $('.package-add-item'), 'an empty table');
 await painted();

@@ -10,7 +10,7 @@ const file = await writeModFile('tiny.fkmod', [
 	'24 pin Zed|50|10|10|1|1|1|1|5000|0|DIP24;}'
 ]);
 await loadFromMenu(file);
-await waitFor(() => location.pathname === '/edit' && $('.package-item'), 10000);
+await waitFor(() => location.pathname === '/edit' && $('.package-item'));
 click('tbody tr.package-item button[aria-label="Delete package"]');
 click(await waitFor(() => buttonNamed('Back to menu', 'aside')));
 
@@ -28,7 +28,7 @@ await waitFor(() => question() === 'The mod “Tiny Chips” has unsaved changes
 assert((await e2eHost('dialogRequests')).length === 1, 'no dialog before the answer');
 await painted();
 click(buttonNamed('Discard Changes', '.notification'));
-await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 2, 10000);
+await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 2);
 assert(!$('aside button[aria-label="Save mod file (unsaved changes)"]'), 'the loaded mod is unchanged');
 
 // Back in the menu the question comes up again once something changed; it stays for the picture.

@@ -9,7 +9,7 @@ const file = await writeModFile('held.fkmod', [
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;}'
 ]);
 await loadFromMenu(file);
-await waitFor(() => location.pathname === '/edit' && $('.package-item'), 10000);
+await waitFor(() => location.pathname === '/edit' && $('.package-item'));
 click(buttonNamed('Back to menu', 'aside'));
 click(await waitFor(() => buttonNamed('New Modification', 'main')));
 
@@ -21,12 +21,12 @@ fields.forEach((field, i) => typeInto(field, ['Late Mod', 'Ann', '2.0'][i]));
 const slowHost = holdHostAnswers();
 click('button[aria-label="Confirm"]');
 click('button[aria-label="Confirm"]');
-await waitFor(() => slowHost.waiting() === 1, 10000);
+await waitFor(() => slowHost.waiting() === 1);
 click('button[aria-label="Cancel"]');
-await waitFor(() => location.pathname === '/' && buttonNamed('Load Modification', 'main'), 10000);
+await waitFor(() => location.pathname === '/' && buttonNamed('Load Modification', 'main'));
 
 slowHost.release();
-await waitFor(requestsAnswered, 10000);
+await waitFor(requestsAnswered);
 await painted();
 assert(location.pathname === '/', `moved on to ${location.pathname}`);
 const offered = $$('main button').map((button) => button.textContent.trim());

@@ -8,14 +8,14 @@ const file = await writeModFile('in.fkmod', [
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;}'
 ]);
 await loadFromMenu(file);
-click(await waitFor(() => buttonNamed('Mod settings', 'aside'), 10000));
+click(await waitFor(() => buttonNamed('Mod settings', 'aside')));
 await waitFor('form.form');
 const fieldOf = (label) => $$('form label').find((l) => l.textContent.trim().startsWith(label)).querySelector('input');
 typeInto(fieldOf('Mod name'), ' [New] name ');
 
 const slowHost = holdHostAnswers();
 click('form button[aria-label="Confirm"]');
-await waitFor(() => slowHost.waiting() === 1, 10000);
+await waitFor(() => slowHost.waiting() === 1);
 await painted();
 const inputs = ['Mod name', "Mod authors' names", 'Mod version'].map(fieldOf);
 assert(inputs.every((input) => input.disabled), 'the fields take no edits');
@@ -29,7 +29,7 @@ assert(fieldOf('Mod name').value === 'New name', `typed meanwhile: ${fieldOf('Mo
 click('form button[aria-label="Cancel"]');
 await waitFor(() => !$('form.form') && $('.package-item'));
 slowHost.release();
-await waitFor(requestsAnswered, 10000);
+await waitFor(requestsAnswered);
 await painted();
 assert($('h2').textContent === 'Old name[1.0]', `title ${$('h2').textContent}`);
 assert(!$('aside button[aria-label="Save mod file (unsaved changes)"]'), 'nothing changed');
