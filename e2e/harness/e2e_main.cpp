@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <system_error>
 
 #include "core/command_line.hpp"
 #include "core/host_context.hpp"
@@ -179,6 +180,19 @@ class ScenarioRun {
     std::string failure_;
 };
 
+// WebKit's network process keeps writing its own files under the run's data folder until this
+// process ends, so a first removal may meet a file created meanwhile; a folder left behind is
+// only reported, it fails no scenario.
+void removeTempFolder(const fs::path& folder) {
+    std::error_code failure;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        fs::remove_all(folder, failure);
+        if (!failure) return;
+        g_usleep(50 * 1000);
+    }
+    std::cerr << "left behind: " << folder << ": " << failure.message() << std::endl;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -217,7 +231,7 @@ int main(int argc, char** argv) {
             host.desktopFiles().openOnStart(std::get<fk::OpenWindow>(invocation).file.value());
         }
         const int status = host.run();
-        fs::remove_all(tempDir);
+        removeTempFolder(tempDir);
         if (status != 0 || !run.passed()) {
             std::cerr << "FAILED: " << (run.failure().empty() ? "exit status" : run.failure())
                       << std::endl;
