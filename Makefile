@@ -2,12 +2,14 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
+WEBKIT41_DIR ?= build-webkit41
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := asset_request bridge_request byte_list path_check
+ROUNDS ?= 5
 # A Node.js fetched by install-deps (only where the system's is too old) comes first.
 export PATH := $(CURDIR)/.tools/node/bin:$(PATH)
 
-.PHONY: all run test sanitize fuzz bench deps configure
+.PHONY: all run test test-stress sanitize test-webkit41 fuzz bench deps configure
 
 all: configure
 	cmake --build $(BUILD_DIR) -j$$(nproc)
@@ -26,6 +28,13 @@ test: deps
 	@$(MAKE) --no-print-directory all
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$$(nproc)
 	@$(MAKE) --no-print-directory sanitize
+	@$(MAKE) --no-print-directory test-webkit41
+
+# The end-to-end scenarios and the window checks ROUNDS times with all cores busy and one more
+# process spinning: failures per test at the end. Not part of make test or CI.
+test-stress: deps
+	@$(MAKE) --no-print-directory all
+	scripts/test-stress $(BUILD_DIR) $(ROUNDS)
 
 # The host's unit tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
 # any report stops the run. Embeds the interface the main build made.
@@ -35,6 +44,21 @@ sanitize: all
 	cmake --build $(SANITIZE_DIR) --target host_unit_tests -j$$(nproc)
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		./host_unit_tests --gtest_brief=1
+
+# The tests labelled webkit_api (window, start, load, save, package) once more in a build against
+# WebKitGTK's 4.1 API, the only one newer distributions ship. Embeds the interface the main build
+# made; the package check installs only the executable, so cpack need not build the rest. Where
+# the main build uses 4.1 already, there is nothing else to build.
+test-webkit41: all
+	@if grep -qx 'FK_WEBKIT_API_USED:INTERNAL=4.1' $(BUILD_DIR)/CMakeCache.txt; then \
+		echo "Skipping the second WebKitGTK 4.1 build: $(BUILD_DIR) is a 4.1 build already"; \
+	else \
+		test -f $(WEBKIT41_DIR)/CMakeCache.txt || cmake -S . -B $(WEBKIT41_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+			-DFK_WEBKIT_API=4.1 -DFK_PREBUILT_UI=$(abspath $(BUILD_DIR))/ui \
+			-DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON || exit 1; \
+		cmake --build $(WEBKIT41_DIR) --target fk-mod-tool e2e_harness -j$$(nproc) || exit 1; \
+		cd $(WEBKIT41_DIR) && ctest --output-on-failure -j$$(nproc) -L '^webkit_api$$' --no-tests=error; \
+	fi
 
 # Each fuzzer for FUZZ_SECONDS, starting from the committed seeds; finds go to $(FUZZ_DIR).
 fuzz: deps all
@@ -68,8 +92,13 @@ deb: deps
 	@$(MAKE) --no-print-directory all
 	cd $(BUILD_DIR) && cpack -G DEB
 
-# Installs the executable, launcher entry, metainfo and icons under $(DESTDIR)$(PREFIX).
+# Installs the executable, launcher entry, metainfo, mod file type and icons under $(DESTDIR)$(PREFIX).
 PREFIX ?= /usr/local
 .PHONY: install
 install: all
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+	@# In place (not staged), the desktop learns the mod file type and the launcher at once.
+	@if [ -z "$(DESTDIR)" ]; then \
+		! command -v update-mime-database >/dev/null || update-mime-database "$(PREFIX)/share/mime"; \
+		! command -v update-desktop-database >/dev/null || update-desktop-database -q "$(PREFIX)/share/applications"; \
+	fi

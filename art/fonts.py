@@ -1,6 +1,8 @@
 """Subsets the five Lato faces the interface declares to the characters it can show.
 
-Reads Debian's fonts-lato and writes ui/static/font/ with the OFL licence beside the faces.
+Reads Debian's fonts-lato and writes ui/static/font/ as WOFF2, with the OFL licence beside the
+faces. WOFF2 keeps every outline and hint of the TrueType faces (the look is the same) at about
+40 % of their size; it needs python3-brotli.
 """
 import logging
 import sys
@@ -11,9 +13,10 @@ from fontTools import subset
 SOURCE = Path('/usr/share/fonts/truetype/lato')
 LICENCE = Path('/usr/share/doc/fonts-lato/copyright')
 FACES = ('Thin', 'Light', 'Regular', 'Bold', 'Italic')
-# Basic Latin, Latin-1 Supplement (with µ) and General Punctuation.
-UNICODES = [*range(0x20, 0x7F), *range(0xA0, 0x100), *range(0x2000, 0x2070)]
-MAX_BYTES = 80_000
+# Basic Latin, Latin-1 Supplement (with µ), Latin Extended-A (ł, Ž, ő, ğ, …), General
+# Punctuation and the euro sign: names in the languages of Europe stay in one face.
+UNICODES = [*range(0x20, 0x7F), *range(0xA0, 0x180), *range(0x2000, 0x2070), 0x20AC]
+MAX_BYTES = 100_000
 
 
 def subset_face(face: str, out: Path) -> None:
@@ -21,11 +24,12 @@ def subset_face(face: str, out: Path) -> None:
     options.name_IDs = ['*']  # keep the copyright and licence records
     options.name_languages = ['*']
     options.notdef_outline = True
+    options.flavor = 'woff2'
     font = subset.load_font(str(SOURCE / f'Lato-{face}.ttf'), options)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=UNICODES)
     subsetter.subset(font)
-    target = out / f'Lato-{face}.ttf'
+    target = out / f'Lato-{face}.woff2'
     subset.save_font(font, str(target), options)
     if target.stat().st_size > MAX_BYTES:
         sys.exit(f'{target} is larger than {MAX_BYTES} bytes')

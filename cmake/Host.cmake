@@ -12,9 +12,7 @@ endfunction()
 
 # host/core is plain C++: it never sees GTK's, GLib's or WebKit's include paths.
 file(GLOB CORE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/host/core/*.cpp)
-set(WINDOW_ICON_CPP ${CMAKE_BINARY_DIR}/generated/window_icon.cpp)
-embed_file(${PROJECT_SOURCE_DIR}/host/platform/window_icon.rgba ${WINDOW_ICON_CPP} kWindowIconRgba Bytes)
-add_library(fk_core STATIC ${CORE_SOURCES} ${WINDOW_ICON_CPP})
+add_library(fk_core STATIC ${CORE_SOURCES})
 target_include_directories(fk_core PUBLIC ${PROJECT_SOURCE_DIR}/host)
 target_link_libraries(fk_core PUBLIC nlohmann_json::nlohmann_json PkgConfig::BROTLI)
 
@@ -26,12 +24,15 @@ if(FK_CORE_ONLY)
   return()
 endif()
 
-# The document-start script is kept as JavaScript and embedded as a string.
+# The document-start script is kept as JavaScript and embedded as a string; the window icon as
+# raw bytes.
 set(BRIDGE_SCRIPT_CPP ${CMAKE_BINARY_DIR}/generated/bridge_script.cpp)
 embed_file(${PROJECT_SOURCE_DIR}/host/platform/bridge.js ${BRIDGE_SCRIPT_CPP} kBridgeScript Text)
+set(WINDOW_ICON_CPP ${CMAKE_BINARY_DIR}/generated/window_icon.cpp)
+embed_file(${PROJECT_SOURCE_DIR}/host/platform/window_icon.rgba ${WINDOW_ICON_CPP} kWindowIconRgba Bytes)
 
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/host/platform/*.cpp)
-add_library(fk_platform STATIC ${PLATFORM_SOURCES} ${BRIDGE_SCRIPT_CPP})
+add_library(fk_platform STATIC ${PLATFORM_SOURCES} ${BRIDGE_SCRIPT_CPP} ${WINDOW_ICON_CPP})
 target_link_libraries(fk_platform PUBLIC fk_core PkgConfig::GTK PkgConfig::WEBKIT)
 
 add_executable(fk-mod-tool host/main.cpp)

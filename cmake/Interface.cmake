@@ -14,12 +14,35 @@ list(APPEND UI_SOURCES ${UI_DIR}/app.html ${UI_DIR}/package.json ${UI_DIR}/packa
   ${UI_DIR}/svelte.config.js ${UI_DIR}/vite.config.ts)
 list(FILTER UI_SOURCES EXCLUDE REGEX "(\\.spec\\.ts$)|(/static/icons/)")
 
+# Where the main menu's footer leads: the storefront's name and the two link targets. The host
+# hands a link to the desktop's opener only when its link pattern (host_context.cpp) accepts it;
+# for http(s) that is "https?://\w+" and at least one character more, checked here alike.
+set(FK_STORE_NAME "Game Page" CACHE STRING "The storefront named in the main menu's footer")
+set(FK_GAME_PAGE_URL "https://example.com/fabrikor" CACHE STRING "The game's page on that storefront")
+set(FK_GUIDE_URL "https://example.com/fabrikor/wiki/Modding_Guide" CACHE STRING
+  "The modding guide of the game's community wiki")
+foreach(setting FK_GAME_PAGE_URL FK_GUIDE_URL)
+  if(NOT ${setting} MATCHES "^https?://[A-Za-z0-9_]+.")
+    message(FATAL_ERROR "${setting} must be an http or https address, not \"${${setting}}\"")
+  endif()
+endforeach()
+
 if(NOT FK_PREBUILT_UI)
+# The settings reach the interface's build in its environment; the file written here changes
+# only with them, so that a new value builds the interface again.
+set(UI_SETTINGS_ENV)
+foreach(setting FK_STORE_NAME FK_GAME_PAGE_URL FK_GUIDE_URL)
+  string(REPLACE ";" "$<SEMICOLON>" value "${${setting}}")
+  list(APPEND UI_SETTINGS_ENV "${setting}=${value}")
+endforeach()
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/ui_settings.txt
+  CONTENT "@FK_STORE_NAME@\n@FK_GAME_PAGE_URL@\n@FK_GUIDE_URL@\n" @ONLY)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/ui.stamp
-  COMMAND ${PROJECT_SOURCE_DIR}/scripts/build-ui ${UI_DIR} ${UI_OUT}
+  COMMAND ${CMAKE_COMMAND} -E env ${UI_SETTINGS_ENV}
+    ${PROJECT_SOURCE_DIR}/scripts/build-ui ${UI_DIR} ${UI_OUT}
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/ui.stamp
-  DEPENDS ${UI_SOURCES}
+  DEPENDS ${UI_SOURCES} ${CMAKE_BINARY_DIR}/ui_settings.txt
   COMMENT "Building the interface"
   VERBATIM)
 endif()

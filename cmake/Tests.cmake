@@ -11,31 +11,44 @@ if(FK_CORE_ONLY)
   return()
 endif()
 
-# The interface's own tests, and its strict type check.
+# The interface's own tests, its strict type check, and its lint with the layer rules.
 add_test(NAME ui_vitest COMMAND npm run --silent test WORKING_DIRECTORY ${UI_DIR})
 add_test(NAME ui_typecheck COMMAND npm run --silent check WORKING_DIRECTORY ${UI_DIR})
+add_test(NAME ui_lint COMMAND npm run --silent lint WORKING_DIRECTORY ${UI_DIR})
 
-# End to end: the real window and web view under Xvfb, one test per scenario.
-file(GLOB E2E_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/host/tests/e2e/*.cpp)
+# End to end: the real window and web view under Xvfb, one test per scenario. The harness sits in
+# e2e/harness/, the scenarios in one folder per screen beside it.
+set(E2E_DIR ${PROJECT_SOURCE_DIR}/e2e)
+file(GLOB E2E_SOURCES CONFIGURE_DEPENDS ${E2E_DIR}/harness/*.cpp)
 set(E2E_HELPERS_CPP ${CMAKE_BINARY_DIR}/generated/e2e_helpers.cpp)
-embed_file(${PROJECT_SOURCE_DIR}/host/tests/e2e/helpers.js ${E2E_HELPERS_CPP} kScenarioHelpers Text)
+embed_file(${E2E_DIR}/harness/helpers.js ${E2E_HELPERS_CPP} kScenarioHelpers Text)
 add_executable(e2e_harness ${E2E_SOURCES} ${E2E_HELPERS_CPP})
 target_link_libraries(e2e_harness PRIVATE fk_platform fk_assets)
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/e2e)
-file(GLOB E2E_SCENARIOS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/host/tests/e2e/scenarios/*.js)
+file(GLOB E2E_SCENARIOS CONFIGURE_DEPENDS ${E2E_DIR}/*/*.js)
+list(FILTER E2E_SCENARIOS EXCLUDE REGEX "/harness/")
 foreach(scenario ${E2E_SCENARIOS})
   get_filename_component(name ${scenario} NAME_WE)
   add_test(NAME e2e_${name}
     COMMAND xvfb-run -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:e2e_harness> ${scenario} ${CMAKE_BINARY_DIR}/e2e)
   # The file choosers keep their settings in memory, not in the desktop's settings service.
-  set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 120 ENVIRONMENT GSETTINGS_BACKEND=memory)
+  set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 300 ENVIRONMENT GSETTINGS_BACKEND=memory)
+  # Two scenarios driving real file choosers at the same time were seen to fail now and then;
+  # they run one at a time.
+  file(STRINGS ${scenario} real_choosers REGEX "^// dialogs: gtk")
+  if(real_choosers)
+    set_tests_properties(e2e_${name} PROPERTIES RESOURCE_LOCK real_file_choosers)
+  endif()
 endforeach()
 
 # The real executable: one message and a failure without a display; with one, its window's
 # title and size hints, and a clean exit when it is closed.
 add_test(NAME startup_without_display
   COMMAND ${PROJECT_SOURCE_DIR}/host/tests/window/startup_without_display.sh $<TARGET_FILE:fk-mod-tool>)
+# Its command line: --help, --version and the usage error, all without opening a window.
+add_test(NAME command_line_without_window
+  COMMAND ${PROJECT_SOURCE_DIR}/host/tests/window/command_line.sh $<TARGET_FILE:fk-mod-tool>)
 add_test(NAME window_lifecycle
   COMMAND xvfb-run -a ${PROJECT_SOURCE_DIR}/host/tests/window/window_lifecycle.sh $<TARGET_FILE:fk-mod-tool>)
 set_tests_properties(window_lifecycle PROPERTIES TIMEOUT 60)

@@ -92,7 +92,7 @@ constexpr Signature kSignatures[] = {
     {"audio/x-ape", {{{0, "MAC "sv}}}},
     // fonts
     {"application/font-woff", {{{0, "wOFF"sv}}}},
-    {"application/font-woff", {{{0, "wOF2"sv}}}},
+    {"font/woff2", {{{0, "wOF2"sv}}}},
     {"application/font-sfnt", {{{0, "\0\x01\0\0\0"sv}}}},
     {"application/font-sfnt", {{{0, "OTTO"sv}}}},
     {"application/vnd.ms-fontobject", {{{34, "LP"sv}}}},

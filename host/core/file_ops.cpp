@@ -1,35 +1,64 @@
 #include "core/file_ops.hpp"
 
 #include <fcntl.h>
-#include <locale.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <variant>
 
+#include "core/os_error.hpp"
+#include "core/save_temporary.hpp"
 #include "core/unique_fd.hpp"
 #include "core/utf8.hpp"
 
 namespace fk {
 namespace {
 
-// The C library's English text, whatever language the desktop (and so the toolkit) chose.
-std::string osErrorText(int errnum) {
-    static const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return std::string(strerror_l(errnum, english)) + " (os error " + std::to_string(errnum) + ")";
+// Why a file of this kind is not read as text; nothing for a regular file.
+std::optional<Error> refuseKind(const std::string& path, const struct stat& info) {
+    if (S_ISREG(info.st_mode)) return std::nullopt;
+    if (S_ISDIR(info.st_mode)) return pathError(path, EISDIR);
+    if (S_ISFIFO(info.st_mode)) return pathError(path, "is a named pipe, not a regular file");
+    if (S_ISSOCK(info.st_mode)) return pathError(path, "is a socket, not a regular file");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
+        return pathError(path, "is a device, not a regular file");
+    }
+    return pathError(path, "is not a regular file");
 }
 
-Error pathError(const std::string& path, int errnum) {
-    return Error{"path: " + path + ": " + osErrorText(errnum)};
+Error tooLarge(const std::string& path) {
+    return pathError(path, "file is too large to open (more than " +
+                               std::to_string(kMaxTextFileBytes >> 20) + " MiB)");
 }
 
-Error causeError(int errnum) { return Error{osErrorText(errnum)}; }
+// The file's bytes read straight into the text, sized up front from the length the file had
+// when opened; one that grows meanwhile or tells no length (as in /proc) is taken in steps.
+Result<std::string> readAll(const std::string& path, int fd, std::size_t expected) {
+    constexpr std::size_t kStep = 64 * 1024;
+    std::string text;
+    text.resize(expected + 1);  // room to see the end without growing again
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == text.size()) {
+            if (filled > kMaxTextFileBytes) return tooLarge(path);
+            text.resize(std::min(kMaxTextFileBytes + 1, std::max(filled * 2, kStep)));
+        }
+        const ssize_t count = ::read(fd, text.data() + filled, text.size() - filled);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return pathError(path, errno);
+        }
+        if (count == 0) break;
+        filled += static_cast<std::size_t>(count);
+    }
+    text.resize(filled);
+    return text;
+}
 
 // 0 or the errno of the failed write.
 int writeAll(int fd, std::string_view bytes) {
@@ -44,80 +73,92 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-// Truncates (or creates) the file and writes it: what is left when it cannot be replaced.
-Status writeInPlace(const std::string& path, std::string_view bytes) {
-    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!fd.valid()) return pathError(path, errno);
-    if (const int errnum = writeAll(fd.get(), bytes)) return causeError(errnum);
-    if (const int errnum = fd.close()) return causeError(errnum);
+// Writes over the open file from its start and only then cuts it to the new length: the blocks
+// the file has are reused, so a full disk cannot fail a save that is no longer than the old one.
+Status overwrite(UniqueFd file, std::string_view bytes) {
+    struct stat info;
+    if (::fstat(file.get(), &info) != 0) return causeError(errno);
+    if (const int errnum = writeAll(file.get(), bytes)) return causeError(errnum);
+    if (S_ISREG(info.st_mode)) {  // devices and pipes have no length to cut and nothing to flush
+        if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0) {
+            return causeError(errno);
+        }
+        if (::fsync(file.get()) != 0) return causeError(errno);
+    }
+    if (const int errnum = file.close()) return causeError(errnum);
     return success();
 }
 
-struct NewFile {
-    UniqueFd fd;
-    std::string path;
-};
-
-// A file under a fresh name in `folder`, created like the target itself would be (mode 0666
-// less the umask); the errno when the folder refuses it.
-std::variant<NewFile, int> createUniqueFile(const std::string& folder) {
-    std::random_device entropy;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(entropy()));
-        std::string path = folder + "/.fk-save-" + suffix;
-        UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (fd.valid()) return NewFile{std::move(fd), std::move(path)};
-        if (errno != EEXIST) return errno;
-    }
-    return EEXIST;
+Status writeInPlace(const std::string& path, std::string_view bytes) {
+    UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666));
+    if (!file.valid()) return pathError(path, errno);
+    return overwrite(std::move(file), bytes);
 }
 
-// Removes a file on every way out unless released.
-class RemoveOnExit {
-  public:
-    explicit RemoveOnExit(std::string path) : path_(std::move(path)) {}
-    RemoveOnExit(const RemoveOnExit&) = delete;
-    RemoveOnExit& operator=(const RemoveOnExit&) = delete;
-    ~RemoveOnExit() {
-        if (!path_.empty()) ::unlink(path_.c_str());
-    }
-    void release() { path_.clear(); }
+// ACLs are extended attributes too. When the list cannot be read, assume there is something.
+bool hasExtendedAttributes(int fd) {
+    const ssize_t size = ::flistxattr(fd, nullptr, 0);
+    return size > 0 || (size < 0 && errno != ENOTSUP);
+}
 
-  private:
-    std::string path_;
-};
+// Gives the new file the old one's owner, group and permission bits; false when one of them
+// does not take, or when the new file came with attributes of its own (a folder's default ACL).
+bool takeOverIdentity(int fd, const struct stat& old) {
+    struct stat now;
+    if (::fstat(fd, &now) != 0) return false;
+    const bool sameOwner = now.st_uid == old.st_uid && now.st_gid == old.st_gid;
+    if (!sameOwner && ::fchown(fd, old.st_uid, old.st_gid) != 0) return false;
+    // After the owner: a change of owner clears the set-id bits.
+    const mode_t mode = old.st_mode & 07777;
+    if (::fchmod(fd, mode) != 0 || ::fstat(fd, &now) != 0) return false;
+    return now.st_uid == old.st_uid && now.st_gid == old.st_gid && (now.st_mode & 07777) == mode &&
+           !hasExtendedAttributes(fd);
+}
 
-struct Target {
-    std::string file;                // the file to replace, links resolved
-    std::optional<mode_t> keptMode;  // the permission bits of the file there now, if any
-};
+// 0 or the errno of the first failure.
+int writeAndFlush(int fd, std::string_view bytes) {
+    if (const int errnum = writeAll(fd, bytes)) return errnum;
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// Makes the rename itself last. A folder that cannot be opened or flushed (EINVAL: the file
+// system has nothing to flush) still holds the new file.
+int syncFolder(const std::string& folder) {
+    UniqueFd handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!handle.valid() || ::fsync(handle.get()) == 0 || errno == EINVAL) return 0;
+    return errno;
+}
 
 std::string folderOf(const std::string& file) {
     std::string folder = std::filesystem::path(file).parent_path().native();
     return folder.empty() ? "." : folder;
 }
 
-Status replaceFile(const std::string& path, const Target& target, std::string_view bytes) {
-    auto created = createUniqueFile(folderOf(target.file));
+// Saves through a temporary file renamed over `file`, whose current state is `old` (none for a
+// new file). Nothing when the result would not keep the file as it was or a step of the folder's
+// failed: the caller then writes in place, the temporary file being gone by then.
+std::optional<Status> replaceByRename(const std::string& file, const struct stat* old,
+                                      std::string_view bytes) {
+    const std::string folder = folderOf(file);
+    auto created = SaveTemporary::create(folder);
     if (const int* errnum = std::get_if<int>(&created)) {
-        // No old content is at risk for a new file, and a folder that takes no new files may
-        // still hold a writable target: both are written in place, with the usual errors.
-        if (!target.keptMode || *errnum == EACCES || *errnum == EPERM) {
-            return writeInPlace(path, bytes);
-        }
-        return pathError(path, *errnum);
+        if (*errnum == kProgramEnding) return causeError(*errnum);
+        return std::nullopt;
     }
-    NewFile& file = std::get<NewFile>(created);
-    RemoveOnExit removeTemporary(file.path);
-    if (target.keptMode && ::fchmod(file.fd.get(), *target.keptMode) != 0) {
-        return causeError(errno);
+    SaveTemporary& temporary = std::get<SaveTemporary>(created);
+    if (old && !takeOverIdentity(temporary.fd(), *old)) return std::nullopt;
+    if (const int errnum = writeAndFlush(temporary.fd(), bytes)) {
+        // Without room for a second copy, the old file's own blocks may still take the bytes.
+        const bool fitsInPlace = old && (errnum == ENOSPC || errnum == EDQUOT) &&
+                                 bytes.size() <= static_cast<std::size_t>(old->st_blocks) * 512;
+        if (fitsInPlace) return std::nullopt;
+        return causeError(errnum);
     }
-    if (const int errnum = writeAll(file.fd.get(), bytes)) return causeError(errnum);
-    if (::fsync(file.fd.get()) != 0) return causeError(errno);
-    if (const int errnum = file.fd.close()) return causeError(errnum);
-    if (::rename(file.path.c_str(), target.file.c_str()) != 0) return causeError(errno);
-    removeTemporary.release();
+    if (const int errnum = temporary.replace(file)) {
+        if (errnum == kProgramEnding) return causeError(errnum);
+        return std::nullopt;
+    }
+    if (const int errnum = syncFolder(folder)) return causeError(errnum);
     return success();
 }
 
@@ -129,20 +170,21 @@ bool isSymlink(const std::string& path) {
 }  // namespace
 
 Result<std::string> readFileText(const std::string& path) {
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid()) return pathError(path, errno);
-    std::string text;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            return pathError(path, errno);
-        }
-        if (count == 0) break;
-        text.append(buffer, static_cast<std::size_t>(count));
+    // Looked at before opening, so that no device is opened at all.
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) return pathError(path, errno);
+    if (auto refused = refuseKind(path, info)) return *refused;
+    // Should the file have been swapped meanwhile, a pipe must not block and a terminal must not
+    // become ours.
+    UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.valid()) return pathError(path, errno);
+    if (::fstat(file.get(), &info) != 0) return pathError(path, errno);
+    if (auto refused = refuseKind(path, info)) return *refused;
+    if (static_cast<std::size_t>(info.st_size) > kMaxTextFileBytes) return tooLarge(path);
+    Result<std::string> text = readAll(path, file.get(), static_cast<std::size_t>(info.st_size));
+    if (text && !isValidUtf8(text.value())) {
+        return pathError(path, "stream did not contain valid UTF-8");
     }
-    if (!isValidUtf8(text)) return Error{"path: " + path + ": stream did not contain valid UTF-8"};
     return text;
 }
 
@@ -152,19 +194,23 @@ Status writeFileBytes(const std::string& path, std::string_view bytes) {
         // A dangling link is written through, which keeps the link; any other failure is
         // reported by the same open that writing in place uses.
         if (errno != ENOENT || isSymlink(path)) return writeInPlace(path, bytes);
-        return replaceFile(path, {path, std::nullopt}, bytes);
+        if (auto saved = replaceByRename(path, nullptr, bytes)) return *saved;
+        return writeInPlace(path, bytes);
     }
-    if (!S_ISREG(info.st_mode)) return writeInPlace(path, bytes);  // devices and FIFOs
-    {
-        // Refuse a file that may not be written exactly as truncating it would, before a
-        // rename could slip past its permissions.
-        UniqueFd probe(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
-        if (!probe.valid()) return pathError(path, errno);
+    if (!S_ISREG(info.st_mode)) return writeInPlace(path, bytes);  // devices and pipes
+    // Opened first, so that a file the user may not write is refused before a rename could slip
+    // past its permissions; the same descriptor writes in place.
+    UniqueFd target(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (!target.valid()) return pathError(path, errno);
+    if (::fstat(target.get(), &info) != 0) return pathError(path, errno);
+    // Other names of the file would keep the old text; attributes would not be carried over.
+    if (info.st_nlink == 1 && !hasExtendedAttributes(target.get())) {
+        std::error_code error;
+        const std::filesystem::path real = std::filesystem::canonical(path, error);
+        if (error) return pathError(path, error.value());
+        if (auto saved = replaceByRename(real.native(), &info, bytes)) return *saved;
     }
-    std::error_code error;
-    const std::filesystem::path real = std::filesystem::canonical(path, error);
-    if (error) return pathError(path, error.value());
-    return replaceFile(path, {real.native(), info.st_mode & 07777}, bytes);
+    return overwrite(std::move(target), bytes);
 }
 
 }  // namespace fk

@@ -3,9 +3,6 @@
 #include <charconv>
 #include <stdexcept>
 
-extern const std::uint8_t kWindowIconRgba[];
-extern const std::size_t kWindowIconRgbaSize;
-
 namespace fk {
 namespace {
 
@@ -47,13 +44,11 @@ bool isApplicationUri(std::string_view uri) {
 }
 
 HostContext buildHostContext(const AssetStore& assets) {
-    if (kWindowIconRgbaSize != kWindowIconSize * kWindowIconSize * 4) {
-        throw std::invalid_argument("the window icon is not 32 x 32 RGBA");
-    }
     return HostContext{
         .identity = {.productName = "FK Mod Tool",
                      .version = SemanticVersion::parse(kVersion),
                      .identifier = "com.quillon.fkmodtool",
+                     .executable = "fk-mod-tool",
                      .authors = "Quillon",
                      .description = "A tool for creating Fabrikor mods"},
         .window = {.label = "main",
@@ -64,7 +59,6 @@ HostContext buildHostContext(const AssetStore& assets) {
                    .minHeight = 400,
                    .resizable = true,
                    .decorated = true},
-        .windowIconRgba = {kWindowIconRgba, kWindowIconRgbaSize},
         .assets = assets,
         .linkPattern = std::regex(std::string(kLinkPattern), std::regex::ECMAScript),
     };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <regex>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +21,7 @@ struct AppIdentity {
     std::string_view productName;
     SemanticVersion version;
     std::string_view identifier;
+    std::string_view executable;  // the installed program's file name
     std::string_view authors;
     std::string_view description;
 };
@@ -36,13 +35,10 @@ struct WindowSettings {
     bool decorated;
 };
 
-inline constexpr int kWindowIconSize = 32;
-
 // Everything the host needs, built once at start and never changed: safe to read from any thread.
 struct HostContext {
     AppIdentity identity;
     WindowSettings window;
-    std::span<const std::uint8_t> windowIconRgba;  // 32 x 32, straight alpha, rows from the top
     const AssetStore& assets;
     std::regex linkPattern;  // URLs that a link may hand to the desktop's opener
 };

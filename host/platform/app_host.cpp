@@ -6,6 +6,7 @@
 #include "platform/guarded.hpp"
 #include "platform/restart_notice.hpp"
 #include "platform/web_view_policy.hpp"
+#include "platform/window_icon.hpp"
 
 namespace fk {
 namespace {
@@ -24,6 +25,8 @@ AppHost::AppHost(const HostContext& context, std::unique_ptr<FileDialogs> dialog
                  ReadyHook onReady, std::string startPath)
     : context_(context),
       bridge_(context, std::move(dialogs)),
+      icon_(windowIcon()),
+      desktopFiles_([this](const std::string& path) { bridge_.allow(path); }),
       onReady_(std::move(onReady)),
       startPath_(std::move(startPath)) {}
 
@@ -81,10 +84,7 @@ void AppHost::createWindow(GtkApplication* application) {
     gtk_window_set_resizable(window_, settings.resizable);
     gtk_window_set_decorated(window_, settings.decorated);
 
-    GObjectPtr<GdkPixbuf> icon(gdk_pixbuf_new_from_data(
-        context_.windowIconRgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, kWindowIconSize,
-        kWindowIconSize, kWindowIconSize * 4, nullptr, nullptr));
-    gtk_window_set_icon(window_, icon.get());
+    gtk_window_set_icon(window_, icon_.get());
 
     registerScheme();
     userContent_.reset(webkit_user_content_manager_new());
@@ -96,6 +96,8 @@ void AppHost::createWindow(GtkApplication* application) {
     bridge_.attach(webView_, userContent_.get());
     g_signal_connect(webView_, "load-changed", G_CALLBACK(onLoadChanged), this);
     g_signal_connect(webView_, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), this);
+    desktopFiles_.attach(window_, webView_);
+    closeGuard_.attach(window_, webView_);
 
     if (onReady_) onReady_(*this);
     load(startPath_);

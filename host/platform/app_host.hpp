@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "core/host_context.hpp"
+#include "platform/close_guard.hpp"
+#include "platform/desktop_files.hpp"
 #include "platform/gobject_ptr.hpp"
 #include "platform/host_bridge.hpp"
 
@@ -22,7 +24,8 @@ class AppHost {
     using ReadyHook = std::function<void(AppHost&)>;
 
     // `dialogs` answer the file-choosing operations; `startPath` is the origin-relative page
-    // to open first (the application opens "/").
+    // to open first (the application opens "/"). Throws when the compiled-in window icon is
+    // broken.
     AppHost(const HostContext& context, std::unique_ptr<FileDialogs> dialogs,
             ReadyHook onReady = {}, std::string startPath = "/");
     AppHost(const AppHost&) = delete;
@@ -40,6 +43,8 @@ class AppHost {
     WebKitWebView* webView() const { return webView_; }
     WebKitUserContentManager* userContent() const { return userContent_.get(); }
     const HostContext& context() const { return context_; }
+    DesktopFiles& desktopFiles() { return desktopFiles_; }
+    const CloseGuard& closeGuard() const { return closeGuard_; }
 
   private:
     static void onActivate(GtkApplication* application, gpointer self);
@@ -56,6 +61,9 @@ class AppHost {
 
     const HostContext& context_;
     HostBridge bridge_;
+    GObjectPtr<GdkPixbuf> icon_;
+    DesktopFiles desktopFiles_;
+    CloseGuard closeGuard_;
     ReadyHook onReady_;
     std::string startPath_;
     GObjectPtr<WebKitUserContentManager> userContent_;

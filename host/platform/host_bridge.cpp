@@ -10,6 +10,7 @@
 #include "platform/detached_program.hpp"
 #include "platform/gobject_ptr.hpp"
 #include "platform/guarded.hpp"
+#include "platform/recent_files.hpp"
 #include "platform/workers.hpp"
 
 extern const char kBridgeScript[];
@@ -44,7 +45,8 @@ struct HostBridge::State {
     State(const HostContext& context, std::unique_ptr<FileDialogs> fileDialogs)
         : dialogs(std::move(fileDialogs)),
           linkPattern(context.linkPattern),
-          version(context.identity.version.text()) {}
+          version(context.identity.version.text()),
+          recentFiles(context.identity) {}
 
     ~State() { g_weak_ref_clear(&view); }
 
@@ -75,6 +77,7 @@ struct HostBridge::State {
         const BridgeServices services{state->fileAccess, *state->dialogs, state->linkPattern,
                                       state->startProgram, state->version};
         const Answer result = answer(request, services);
+        state->recentFiles.remember(request, result);
         if (request.callbacks) {
             runInPage(state, answerScript(*request.callbacks, result));
         } else if (!result) {
@@ -87,6 +90,7 @@ struct HostBridge::State {
     std::regex linkPattern;
     const StartProgram startProgram = startDetached;
     std::string version;
+    RecentFiles recentFiles;
     GWeakRef view{};
     std::atomic<bool> closed = false;
 };
@@ -114,6 +118,11 @@ void HostBridge::attach(WebKitWebView* view, WebKitUserContentManager* userConte
 void HostBridge::close() {
     state_->closed = true;
     state_->dialogs->close();
+}
+
+void HostBridge::allow(const std::string& path) {
+    // As after the open dialog, a name that is not UTF-8 is allowed all the same.
+    static_cast<void>(state_->fileAccess.add(path));
 }
 
 void HostBridge::onMessage(WebKitUserContentManager*, WebKitJavascriptResult* message,

@@ -28,6 +28,9 @@ class HostBridge {
     // and no answer reaches a page any more.
     void close();
 
+    // Lets the page read and write a file the user chose outside the open dialog.
+    void allow(const std::string& path);
+
   private:
     struct State;
     // A request's JSON text in the parts it came in (one for most), shared only to travel to a

@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"a.js", "<htmlx", "text/javascript"},
                       TypeCase{"a.png", "\x89PNG\r\n\x1A\n...."s, "image/png"},
                       TypeCase{"f.ttf", "\0\x01\0\0\0\x10"s, "application/font-sfnt"},
+                      TypeCase{"f.woff2", "wOF2\0\x01\0\0"s, "font/woff2"},
                       TypeCase{"icon.svg", "<?xml version=\"1.0\"?><svg/>", "image/svg+xml"},
                       TypeCase{"x.svg", "\x89PNG\r\n\x1A\n"s, "image/svg+xml"},
                       TypeCase{"data.xml", "<?xml version=\"1.0\"?>", "text/xml"},

@@ -1,16 +1,17 @@
 #include "core/file_ops.hpp"
 
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 
+#include "child_process.hpp"
 #include "temp_folder.hpp"
 
 namespace fk {
@@ -23,19 +24,22 @@ void expectError(const Status& status, const std::string& text) {
     EXPECT_EQ(status.error(), text);
 }
 
-std::vector<std::string> folderNames(const TempFolder& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder.path())) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 mode_t permissionBits(const std::string& path) {
     struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
     return info.st_mode & 07777;
+}
+
+// A listening socket at `path`; it stays in the file system when closed.
+void bindSocket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
 }
 
 TEST(ReadFileText, ReturnsTheTextUnchangedOrTheExactError) {
@@ -57,6 +61,25 @@ TEST(ReadFileText, ReturnsTheTextUnchangedOrTheExactError) {
          Error{"path: " + file + ": No such file or directory (os error 2)"}},
         {"folder", [] {}, folder.path(),
          Error{"path: " + folder.path() + ": Is a directory (os error 21)"}},
+        {"endless device", [] {}, "/dev/zero",
+         Error{"path: /dev/zero: is a device, not a regular file"}},
+        // Opening it for reading must not wait for a writer that never comes.
+        {"named pipe without a writer", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, file,
+         Error{"path: " + file + ": is a named pipe, not a regular file"}},
+        {"socket",
+         [&] {
+             fs::remove(file);
+             bindSocket(file);
+         },
+         file, Error{"path: " + file + ": is a socket, not a regular file"}},
+        // Sparse: refused from its length alone, nothing of it is read.
+        {"file over 256 MiB",
+         [&] {
+             fs::remove(file);
+             writeFile(file, "");
+             fs::resize_file(file, kMaxTextFileBytes + 1);
+         },
+         file, Error{"path: " + file + ": file is too large to open (more than 256 MiB)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,13 +91,35 @@ TEST(ReadFileText, ReturnsTheTextUnchangedOrTheExactError) {
     }
 }
 
+TEST(ReadFileText, ReadsFilesThatTellNoLengthBeforehand) {
+    struct stat info {};
+    ASSERT_EQ(::stat("/proc/self/status", &info), 0);
+    ASSERT_EQ(info.st_size, 0);
+    const Result<std::string> text = readFileText("/proc/self/status");
+    ASSERT_TRUE(text) << text.error();
+    EXPECT_TRUE(text.value().starts_with("Name:")) << text.value();
+    EXPECT_NE(text.value().find("\nPid:"), std::string::npos);
+}
+
+TEST(ReadFileText, ReadsLargeFilesWhole) {
+    TempFolder folder;
+    std::string content;
+    for (int line = 0; content.size() < 3 * 1024 * 1024; ++line) {
+        content += "Package " + std::to_string(line) + " \xC3\xA9\n";
+    }
+    writeFile(folder / "large.fkmod", content);
+    const Result<std::string> text = readFileText(folder / "large.fkmod");
+    ASSERT_TRUE(text) << text.error();
+    EXPECT_TRUE(text.value() == content);
+}
+
 TEST(WriteFileBytes, SavingTwiceReplacesTheWholeContentAndLeavesNothingElse) {
     TempFolder folder;
     const std::string file = folder / "mod.fkmod";
     ASSERT_TRUE(writeFileBytes(file, "a long first version\n"));
     ASSERT_TRUE(writeFileBytes(file, std::string("short\0\xFF", 7)));
     EXPECT_EQ(readFile(file), std::string("short\0\xFF", 7));
-    EXPECT_EQ(folderNames(folder), std::vector<std::string>{"mod.fkmod"});
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"mod.fkmod"});
 }
 
 TEST(WriteFileBytes, KeepsPermissionBitsAndGivesNewFilesTheUmaskedDefault) {
@@ -108,8 +153,8 @@ TEST(WriteFileBytes, WritesThroughSymbolicLinksAndKeepsThem) {
         EXPECT_EQ(fs::read_symlink(link), linkTarget);
         EXPECT_EQ(readFile(linkTarget), "new content");
     }
-    EXPECT_EQ(folderNames(links), (std::vector<std::string>{"dangling.fkmod", "link.fkmod"}));
-    EXPECT_EQ(folderNames(targets), (std::vector<std::string>{"later", "mod.fkmod"}));
+    EXPECT_EQ(namesIn(links.path()), (std::vector<std::string>{"dangling.fkmod", "link.fkmod"}));
+    EXPECT_EQ(namesIn(targets.path()), (std::vector<std::string>{"later", "mod.fkmod"}));
 }
 
 TEST(WriteFileBytes, MissingFolderGivesThePathError) {
@@ -156,41 +201,7 @@ TEST(WriteFileBytes, FailedWriteReportsTheCauseAndKeepsTheOldContent) {
     }
     expectError(status, "File too large (os error 27)");
     EXPECT_EQ(readFile(file), "old content");
-    EXPECT_EQ(folderNames(folder), std::vector<std::string>{"mod.fkmod"});
-}
-
-// Runs `body` in a child process without root's right to ignore permissions (as "nobody" when
-// the tests run as root) and returns what it printed.
-std::string runUnprivileged(const std::function<std::string()>& body) {
-    int channel[2];
-    if (::pipe(channel) != 0) return "pipe failed";
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(channel[0]);
-        ::close(channel[1]);
-        return "fork failed";
-    }
-    if (child == 0) {
-        ::close(channel[0]);
-        const passwd* nobody = ::getpwnam("nobody");
-        if (::geteuid() == 0 &&
-            (!nobody || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) {
-            ::_exit(1);
-        }
-        const std::string output = body();
-        const bool written =
-            ::write(channel[1], output.data(), output.size()) == ssize_t(output.size());
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(channel[1]);
-    std::string output;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) output.append(buffer, n);
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child failed";
-    return output;
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"mod.fkmod"});
 }
 
 // Root may write anywhere, so these folder and file permissions only bite an ordinary user.

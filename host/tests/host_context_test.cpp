@@ -18,10 +18,6 @@ TEST(HostContext, HoldsTheCompiledInSettings) {
     const HostContext context = buildHostContext(builtInAssets());
     EXPECT_EQ(context.identity.version.text(), "1.0.0");
     EXPECT_EQ(context.window.title, "FK Mod Tool");
-    EXPECT_EQ(context.windowIconRgba.size(), 4096u);
-    for (std::size_t alpha = 3; alpha < context.windowIconRgba.size(); alpha += 4) {
-        ASSERT_EQ(context.windowIconRgba[alpha], 255) << "every icon pixel is opaque";
-    }
 }
 
 TEST(HostContext, RecognisesOnlyItsOwnOrigin) {

@@ -220,6 +220,26 @@ describe('delete and undo', () => {
 		expect(undoBar()).toBeNull();
 	});
 
+	it('restores into a name taken meanwhile, opening the package with its own research and the in-mod message', async () => {
+		const mod = show(sampleMod())!;
+		await fireEvent.click(deleteButton(1)); // 300 pin Nova, its entry has cost 1000
+		const { research: deletedResearch } = sampleMod();
+		// Meanwhile another package took the name, with an entry of its own.
+		mod.packages.push(pckg('300 pin Nova', { res: 0, cost: 7 }));
+		mod.research?.push({ ...research('300 pin Nova'), cost: 7 });
+		store.set(mod);
+		await fireEvent.click(screen.getByRole('button', { name: 'Undo' }));
+		expect(modNames(mod)).toEqual(['20 pin DIP', '300 pin Nova', '24 pin Zed', '32 pin alpha', '300 pin Nova']);
+		expect(mod.research?.map((entry) => entry.cost)).toEqual([1000, 1000, 7, 1000]);
+		expect(edited()).toEqual({
+			modIndex: 1,
+			pckg: sampleMod().packages[1],
+			research: deletedResearch![0],
+			ownResearch: { id: 3, res: deletedResearch![0] }
+		});
+		expect(document.querySelector('.overlay p')?.textContent).toBe('A package with the same name already exists in this mod.');
+	});
+
 	it('publishes the mod after a delete and after an undo', async () => {
 		const mod = show(sampleMod())!;
 		const published = vi.fn();
@@ -259,25 +279,6 @@ describe('delete and undo', () => {
 		expect(modNames(mod)).toEqual(['20 pin DIP', '300 pin Nova', '32 pin alpha']);
 	});
 
-	it('takes out a research entry named like a package that needs no research, and brings it back', async () => {
-		const mod = sampleMod();
-		mod.research?.push(research('20 pin DIP'));
-		show(mod);
-		await fireEvent.click(deleteButton(0));
-		expect(mod.research?.map((entry) => entry.name)).toEqual(['300 pin Nova', 'other', '32 pin alpha']);
-		await fireEvent.click(screen.getByRole('button', { name: 'Undo' }));
-		expect(mod.research?.map((entry) => entry.name)).toEqual(['300 pin Nova', 'other', '32 pin alpha', '20 pin DIP']);
-	});
-
-	it('keeps research entries of packages whose res is 2 or more', async () => {
-		const mod = sampleMod();
-		mod.packages[0].res = 2;
-		mod.research?.push(research('20 pin DIP'));
-		show(mod);
-		await fireEvent.click(deleteButton(0));
-		expect(mod.research).toHaveLength(4);
-	});
-
 	it('with two packages of one name, removes the first from the mod and the clicked row from the table', async () => {
 		const mod = sampleMod();
 		mod.packages = [pckg('Twin', { cost: 1 }), pckg('Other'), pckg('Twin', { cost: 2 })];
@@ -315,9 +316,9 @@ describe('the package editor', () => {
 		expect(edited().research).toBeUndefined();
 	});
 
-	it('opens the row from the keyboard with Enter', async () => {
+	it.each(['Enter', ' '])('opens the row from the keyboard with %j', async (key) => {
 		show(sampleMod());
-		await fireEvent.keyDown(bodyRows()[2], { key: 'Enter' });
+		await fireEvent.keyDown(bodyRows()[2], { key });
 		expect(edited().modIndex).toBe(2);
 	});
 
@@ -462,6 +463,43 @@ describe('saving', () => {
 		expect(errorParagraph()?.textContent).toBe(text);
 	});
 
+	it('marks the save entry while the mod has unsaved changes, until it is saved', async () => {
+		show(sampleMod());
+		expect(document.querySelector('.unsaved-dot')).toBeNull();
+		await fireEvent.click(deleteButton(0));
+		const marked = screen.getByRole('button', { name: 'Save mod file (unsaved changes)' });
+		expect(marked.querySelector('.unsaved-dot')).not.toBeNull();
+		host.saveAnswers.push('/tmp/tiny.fkmod');
+		await fireEvent.click(marked);
+		await settle();
+		expect(saveButton().querySelector('.unsaved-dot')).toBeNull();
+	});
+
+	it('asks for one dialog however often it is pressed while a save runs', async () => {
+		show(sampleMod());
+		host.saveAnswers.push('/tmp/tiny.fkmod');
+		await fireEvent.click(saveButton());
+		await fireEvent.click(saveButton());
+		await settle();
+		expect(host.sent('pickSaveFile')).toHaveLength(1);
+		await fireEvent.click(saveButton());
+		await settle();
+		expect(host.sent('pickSaveFile')).toHaveLength(2);
+	});
+
+	it('refuses a mod with research but no packages before the dialog, asking for a package first', async () => {
+		const mod = sampleMod();
+		mod.packages = [];
+		show(mod);
+		await fireEvent.click(saveButton());
+		await settle();
+		expect(host.requests).toHaveLength(0);
+		expect(document.querySelector('.overlay p')?.innerHTML).toContain(
+			'This mod has research entries but no packages, and a mod file without packages cannot be loaded again.' +
+				'<br>Please add a package first, then save.'
+		);
+	});
+
 	it('shows the save error as plain text', async () => {
 		show(sampleMod());
 		host.failNext.set('writeFileBytes', '<b>not bold</b>');
@@ -469,6 +507,75 @@ describe('saving', () => {
 		await fireEvent.click(saveButton());
 		await settle();
 		expect(errorParagraph()?.textContent).toBe('<b>not bold</b>');
+	});
+});
+
+describe('by keyboard', () => {
+	const keys = (key: string, init: KeyboardEventInit = {}) =>
+		fireEvent.keyDown(document.activeElement ?? document.body, { key, ...init });
+	const focusedRowName = () => (document.activeElement as HTMLTableRowElement).cells[2].textContent;
+	const button = (name: string) => screen.getByRole('button', { name });
+
+	it('gives the focus back to the row that opened the package editor, found again after a save', async () => {
+		show(sampleMod());
+		await fireEvent.click(head('Cost'));
+		bodyRows()[3].focus(); // 300 pin Nova, stored with cost 1: the first row then
+		await keys('Enter');
+		await fireEvent.click(button('Store edit'));
+		await settle();
+		expect(document.activeElement).toBe(bodyRows()[0]);
+		expect(focusedRowName()).toBe('300 pin Nova');
+		await keys(' ');
+		await fireEvent.click(button('Cancel edit'));
+		await settle();
+		expect(focusedRowName()).toBe('300 pin Nova');
+	});
+
+	it('gives the focus back to the add button after adding', async () => {
+		show(sampleMod());
+		await fireEvent.click(button('Add package'));
+		await fireEvent.click(button('Cancel edit'));
+		await settle();
+		expect(document.activeElement).toBe(button('Add package'));
+	});
+
+	it('gives the focus back to the sidebar entry when the preview closes itself', async () => {
+		show(sampleMod());
+		await fireEvent.click(button('Preview R&D'));
+		await fireEvent.click(button('Exit preview'));
+		await settle();
+		expect(document.activeElement).toBe(button('Preview R&D'));
+	});
+
+	it('keeps the focus on the bins of the rows that take the deleted one\'s place, and undoes with Ctrl+Z', async () => {
+		show(sampleMod());
+		deleteButton(2).focus();
+		await fireEvent.click(deleteButton(2));
+		await settle();
+		expect(document.activeElement).toBe(deleteButton(2)); // 32 pin alpha's bin
+		await fireEvent.click(deleteButton(2));
+		await settle();
+		expect(document.activeElement).toBe(deleteButton(1)); // the last row went: the one above
+		expect(undoBar()?.parentElement?.getAttribute('role')).toBe('status');
+		expect(button('Undo').getAttribute('aria-keyshortcuts')).toBe('Control+Z');
+		await keys('z', { ctrlKey: true });
+		await settle();
+		expect(undoBar()).toBeNull();
+		expect(rowNames()).toEqual(['20 pin DIP', '300 pin Nova', '32 pin alpha']);
+		expect(focusedRowName()).toBe('32 pin alpha');
+	});
+
+	it('saves with Ctrl+S while the sidebar is shown, and not from the package editor', async () => {
+		show(sampleMod());
+		host.saveAnswers.push(null);
+		await keys('s', { ctrlKey: true });
+		await settle();
+		expect(host.sent('pickSaveFile')).toHaveLength(1);
+		expect(button('Save mod file').getAttribute('aria-keyshortcuts')).toBe('Control+S');
+		await fireEvent.click(bodyRows()[0]);
+		await keys('s', { ctrlKey: true });
+		await settle();
+		expect(host.sent('pickSaveFile')).toHaveLength(1);
 	});
 });
 

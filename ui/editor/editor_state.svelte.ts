@@ -1,15 +1,36 @@
 // The editor screen's own state: which view fills the main area, the package table's rows and
 // order, the hand-over to the package and settings forms, the last deletion and the save error.
-// It lives as long as the screen; the mod itself is shared through the store and changed in place.
+// It lives as long as the screen and is the only code that changes the mod (shared through the
+// store, changed in place) and publishes it; the forms and the preview report to it.
 import { tick } from 'svelte';
 import { fromStore } from 'svelte/store';
 import { failureText } from '../frame/host';
+import { modChanges, type ModChanges } from '../frame/mod_changes';
 import type { ModStore } from '../frame/store';
-import { NEW_PACKAGE_DEFAULTS, findResearchByName, type Mod, type ModMeta, type PackageEntry } from '../model';
-import type { EditContext } from './edit_context';
-import { copyPackages, removePackage, restorePackage, type RemovedPackage } from './package_removal';
-import { saveModFile } from './save_mod_file';
-import { sortRows, type ColumnKey, type SortKey } from './table_sort';
+import {
+	NEW_PACKAGE_DEFAULTS,
+	removePackage,
+	researchToEdit,
+	restorePackage,
+	writesReadably,
+	type Mod,
+	type ModMeta,
+	type OwnResearch,
+	type PackageEntry,
+	type RemovedPackage,
+	type ResearchEntry
+} from '../model';
+import type { EditContext } from './package/edit_context';
+import { PACKAGE_MESSAGES } from './package/package_messages';
+import { savePackage } from './package/save_package';
+import { NO_PACKAGE_MESSAGE, saveModFile } from './save_mod_file';
+import { applySettings } from './settings/save_settings';
+import { sortRows, type SortField, type SortKey } from './table/table_sort';
+
+/** Fresh copies of the mod's packages, in mod order; every field is a plain value. */
+function copyPackages(mod: Mod): PackageEntry[] {
+	return mod.packages.map((pckg) => ({ ...pckg }));
+}
 
 export type ViewState = 'none' | 'editPackage' | 'editMeta' | 'preview';
 
@@ -20,7 +41,7 @@ export class EditorState {
 	view = $state<ViewState>('none');
 	/** The last failed save's text; it stays until the screen is left. */
 	saveError = $state('');
-	/** HTML shown in the notification overlay; the package editor writes it. */
+	/** HTML shown in the notification overlay: why the package form's copies were refused. */
 	notification = $state('');
 	/** What the table shows, in table order: copies, never the mod's own records. */
 	rows = $state.raw<PackageEntry[]>([]);
@@ -37,11 +58,16 @@ export class EditorState {
 	// Every publish of the store is seen, even of the very record already there, so that
 	// whatever shows the mod redraws after an in-place change.
 	readonly #mod: { current: Mod | undefined };
+	readonly #changes: ModChanges;
+	readonly #unsaved: { current: boolean };
 	#savedScroll = 0;
 	#removalTimer: ReturnType<typeof setTimeout> | undefined;
+	#saving: Promise<boolean> | undefined;
 
 	constructor(store: ModStore) {
 		this.#mod = fromStore(store);
+		this.#changes = modChanges(store);
+		this.#unsaved = fromStore(this.#changes.unsaved);
 		if (this.#mod.current) this.rows = copyPackages(this.#mod.current);
 	}
 
@@ -49,12 +75,17 @@ export class EditorState {
 		return this.#mod.current;
 	}
 
+	/** The mod differs from what was last loaded, created or saved. */
+	get unsaved(): boolean {
+		return this.#unsaved.current;
+	}
+
 	/** Stops the undo period; the screen is being left. */
 	dispose(): void {
 		clearTimeout(this.#removalTimer);
 	}
 
-	sortBy(key: ColumnKey): void {
+	sortBy(key: SortField): void {
 		if (key === this.sortKey) {
 			this.descending = !this.descending;
 		} else {
@@ -75,10 +106,13 @@ export class EditorState {
 		const mod = this.#current();
 		const modIndex = mod.packages.findIndex((pckg) => pckg.name === name);
 		if (modIndex < 0) return;
-		const pckg = mod.packages[modIndex];
-		const research = (pckg.res ?? 0) < 1 ? findResearchByName(mod.research, name)?.res : undefined;
+		this.#openAt(modIndex, researchToEdit(mod, mod.packages[modIndex]));
+	}
+
+	#openAt(modIndex: number, research: ResearchEntry | undefined, ownResearch?: OwnResearch): void {
+		const pckg = this.#current().packages[modIndex];
 		this.#savedScroll = window.scrollY;
-		this.editContext = { modIndex, pckg: { ...pckg }, research: research && { ...research } };
+		this.editContext = { modIndex, pckg: { ...pckg }, research: research && { ...research }, ownResearch };
 		this.view = 'editPackage';
 	}
 
@@ -104,14 +138,23 @@ export class EditorState {
 		this.#publish(mod);
 	}
 
+	/** Restores the last deleted package. When its name was taken meanwhile it comes back all the
+	 *  same, opened in the package editor with the in-mod name message, for the user to rename. */
 	undo(): void {
-		if (!this.removal) return;
+		const removal = this.removal;
+		if (!removal) return;
 		const mod = this.#current();
-		restorePackage(mod, this.removal);
+		const nameTaken = mod.packages.some((pckg) => pckg.name === removal.pckg.name);
+		const place = restorePackage(mod, removal);
 		this.#publish(mod);
 		this.refreshTable();
 		this.removal = undefined;
 		clearTimeout(this.#removalTimer);
+		if (!nameTaken) return;
+		// The name finds the other package's research entry: the restored one keeps its own.
+		const needsResearch = (removal.pckg.res ?? 0) < 1;
+		this.#openAt(place.index, needsResearch ? place.research?.res : undefined, place.research ?? null);
+		this.notification = PACKAGE_MESSAGES.duplicateInMod;
 	}
 
 	/** Closes either form and, once the table is back, scrolls to where the package editor was opened. */
@@ -124,9 +167,25 @@ export class EditorState {
 		window.scrollTo({ top: this.#savedScroll });
 	}
 
-	/** The package editor stored its package: show the table with the change. */
-	async packageSaved(): Promise<void> {
+	/** Stores the package form's confirmed copies into the mod and shows the table with the change;
+	 *  a refusal is shown over the form instead, and the form stays open. */
+	async storePackage(edited: EditContext): Promise<void> {
+		const mod = this.#current();
+		const refusal = savePackage(mod, edited);
+		if (refusal) {
+			this.notification = refusal;
+			return;
+		}
+		this.#publish(mod);
 		this.refreshTable();
+		await this.returnToTable();
+	}
+
+	/** Puts the settings form's cleaned copy into the mod's header, unless it is unacceptable, and
+	 *  closes the form either way. */
+	async storeSettings(meta: ModMeta, appVersion: string): Promise<void> {
+		const mod = this.#current();
+		if (applySettings(mod, meta, appVersion)) this.#publish(mod);
 		await this.returnToTable();
 	}
 
@@ -150,11 +209,27 @@ export class EditorState {
 		}
 	}
 
-	async save(): Promise<void> {
+	/** The save flow; asked again while it runs, it gives the run in progress. Resolves true once
+	 *  the file is written, false when it was refused, cancelled or failed. */
+	save(): Promise<boolean> {
+		this.#saving ??= this.#saveOnce().finally(() => (this.#saving = undefined));
+		return this.#saving;
+	}
+
+	async #saveOnce(): Promise<boolean> {
+		const mod = this.#current();
+		if (!writesReadably(mod)) {
+			this.notification = NO_PACKAGE_MESSAGE;
+			return false;
+		}
 		try {
-			await saveModFile(this.#current());
+			const written = await saveModFile(mod);
+			if (written === null) return false;
+			this.#changes.markSaved(written);
+			return true;
 		} catch (failure) {
 			this.saveError = failureText(failure);
+			return false;
 		}
 	}
 

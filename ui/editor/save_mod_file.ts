@@ -1,13 +1,20 @@
 import { MOD_FILE_FILTER, pickSaveFile, writeFileBytes } from '../frame/host';
 import { writeModFile, type Mod } from '../model';
 
+/** Why a mod is not saved: its file could not be loaded again. */
+export const NO_PACKAGE_MESSAGE =
+	'This mod has research entries but no packages, and a mod file without packages cannot be loaded again.' +
+	'<br>Please add a package first, then save.';
+
 /**
- * Asks the user where to save and writes the mod there as UTF-8; does nothing when the dialog is
- * cancelled. The text is taken when the dialog answers, so edits made meanwhile are saved too.
- * Rejects with the host's error text.
+ * Asks the user where to save and writes the mod there as UTF-8. Resolves with the text written,
+ * or null when the dialog was cancelled. The text is taken when the dialog answers, so edits made
+ * meanwhile are saved too. Rejects with the host's error text.
  */
-export async function saveModFile(mod: Mod): Promise<void> {
+export async function saveModFile(mod: Mod): Promise<string | null> {
 	const path = await pickSaveFile(`Save ${mod.meta.name} ${mod.meta.version}`, [MOD_FILE_FILTER]);
-	if (path === null) return;
-	await writeFileBytes(path, new TextEncoder().encode(writeModFile(mod)));
+	if (path === null) return null;
+	const text = writeModFile(mod);
+	await writeFileBytes(path, new TextEncoder().encode(text));
+	return text;
 }

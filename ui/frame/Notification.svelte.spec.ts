@@ -1,5 +1,6 @@
 // @vitest-environment jsdom
 import { fireEvent, render, screen } from '@testing-library/svelte';
+import { tick } from 'svelte';
 import { expect, it, vi } from 'vitest';
 import Notification from './Notification.svelte';
 
@@ -17,4 +18,35 @@ it('does nothing on a press without onOk, and stays up', async () => {
 	const { container } = render(Notification, { html: 'Saved.' });
 	await fireEvent.click(screen.getByRole('button', { name: 'Confirm' }));
 	expect(container.querySelector('.overlay p')!.textContent).toBe('Saved.');
+});
+
+it('takes the focus for its button while it is up, and gives it back when it goes', async () => {
+	const before = document.body.appendChild(document.createElement('button'));
+	before.focus();
+	const { unmount } = render(Notification, { html: 'Saved.' });
+	expect(screen.getByRole('alertdialog', { name: 'Saved.' })).toBeTruthy();
+	expect(document.activeElement).toBe(screen.getByRole('button', { name: 'Confirm' }));
+	unmount();
+	await tick();
+	expect(document.activeElement).toBe(before);
+	before.remove();
+});
+
+it('asks a question with a way back: two worded buttons, the way back first', async () => {
+	const onOk = vi.fn();
+	const onCancel = vi.fn();
+	const { container } = render(Notification, {
+		html: 'Discard?',
+		okText: 'Discard Changes',
+		cancelText: 'Keep Editing',
+		onOk,
+		onCancel
+	});
+	const buttons = [...container.querySelectorAll('.btn-row button')];
+	expect(buttons.map((button) => button.textContent)).toEqual(['Keep Editing', 'Discard Changes']);
+	expect(screen.queryByRole('button', { name: 'Confirm' })).toBeNull();
+	await fireEvent.click(buttons[0]);
+	expect([onCancel.mock.calls.length, onOk.mock.calls.length]).toEqual([1, 0]);
+	await fireEvent.click(buttons[1]);
+	expect([onCancel.mock.calls.length, onOk.mock.calls.length]).toEqual([1, 1]);
 });

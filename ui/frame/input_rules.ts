@@ -10,3 +10,12 @@ export function cancelContextMenu(event: Event): void {
 export function cancelFunctionKeyDefault(event: KeyboardEvent): void {
 	if (/^F[1-9][0-9]*$/.test(event.key) && event.key !== 'F3') event.preventDefault();
 }
+
+/** The second click of a double click does nothing anywhere: the first one may have moved
+ *  something else under the pointer (the next row's bin, after a deletion). */
+export function cancelRepeatedClick(event: MouseEvent): void {
+	if (event.detail > 1) {
+		event.preventDefault();
+		event.stopImmediatePropagation();
+	}
+}

@@ -39,3 +39,27 @@ it.each([
 	expect(event.defaultPrevented).toBe(cancelled);
 	expect(seen).toEqual([key]);
 });
+
+it.each([
+	[1, true],
+	[2, false],
+	[3, false]
+])('a click that is click number %i of a gesture acts: %s', (detail, acts) => {
+	const screen = createRawSnippet(() => ({ render: () => '<input type="checkbox">' }));
+	const { container } = render(RootFrame, { children: screen });
+	const box = container.querySelector('input')!;
+	let seen = 0;
+	box.addEventListener('click', () => seen++);
+	box.dispatchEvent(new MouseEvent('click', { detail, bubbles: true, cancelable: true }));
+	expect(box.checked).toBe(acts);
+	expect(seen).toBe(acts ? 1 : 0);
+});
+
+it('offers the host its calls on window.fkPage once the first screen is up', () => {
+	const page = window as unknown as { fkPage?: Record<string, unknown> };
+	page.fkPage = { openFile: () => {} };
+	showFrame();
+	expect(Object.keys(page.fkPage).sort()).toEqual(['openFile', 'saveBeforeClose', 'unsavedModName']);
+	expect((page.fkPage.unsavedModName as () => unknown)()).toBeNull();
+	delete page.fkPage;
+});

@@ -3,7 +3,9 @@ import { fireEvent, render, screen } from '@testing-library/svelte';
 import { tick } from 'svelte';
 import { get, writable } from 'svelte/store';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { modChanges } from '../frame/mod_changes';
 import { navigate } from '../frame/navigation';
+import { installOpenFile, openFile } from '../frame/open_file';
 import { FakeHost, settle } from '../frame/testing/fake_host';
 import { readModFile, writeModFile, type Mod } from '../model';
 import { GUIDE_URL, STOREFRONT_NAME, STOREFRONT_URL } from './links';
@@ -164,10 +166,181 @@ describe('loading a mod file', () => {
 			{ text: 'New Modification', disabled: true },
 			{ text: 'Load Modification', disabled: true }
 		]);
+		expect(document.activeElement).toBe(button('Confirm')); // Enter answers it
+		await fireEvent.keyDown(document.activeElement!, { key: 'n', ctrlKey: true });
+		expect(navigate).not.toHaveBeenCalled();
 
 		await fireEvent.click(button('Confirm')!);
 		expect(navigate).toHaveBeenCalledWith('/edit');
 		expect(container.querySelector('.notification')).toBeNull();
 		expect(container.querySelector('.overlay')).not.toBeNull();
+	});
+});
+
+describe('shortcuts', () => {
+	it('starts a new mod with Ctrl+N and loads with Ctrl+O, as their buttons show', async () => {
+		showMenu();
+		expect(button('New Modification')!.getAttribute('aria-keyshortcuts')).toBe('Control+N');
+		expect(button('New Modification')!.dataset.tooltip).toBe('Ctrl+N');
+		expect(button('Load Modification')!.getAttribute('aria-keyshortcuts')).toBe('Control+O');
+		host.openAnswers.push(null);
+		await fireEvent.keyDown(document.body, { key: 'o', ctrlKey: true });
+		await settle();
+		expect(host.sent('pickOpenFile')).toHaveLength(1);
+		await fireEvent.keyDown(document.body, { key: 'n', ctrlKey: true });
+		expect(navigate).toHaveBeenCalledWith('/new');
+		// Leaving: the buttons are disabled, and so are their keys.
+		await fireEvent.keyDown(document.body, { key: 'o', ctrlKey: true });
+		await settle();
+		expect(host.sent('pickOpenFile')).toHaveLength(1);
+	});
+});
+
+describe('replacing a mod with unsaved changes', () => {
+	// A held mod that was changed after it was loaded.
+	function showChangedMod() {
+		const held = heldMod('Held Mod');
+		const view = showMenu(held);
+		held.packages[0].cost = 1;
+		view.store.set(held);
+		return { held, ...view };
+	}
+
+	const question = () => document.querySelector('.notification p')?.textContent?.trim();
+
+	it.each([
+		['Load Modification', 'The mod “Held Mod” has unsaved changes.Loading another mod discards them.'],
+		['New Modification', 'The mod “Held Mod” has unsaved changes.Creating a new mod discards them.']
+	])('%s asks first; keeping the changes does nothing else', async (name, text) => {
+		const { store, held } = showChangedMod();
+		host.openAnswers.push(PATH);
+		host.files.set(PATH, modFile('0.2.12'));
+		await fireEvent.click(button(name)!);
+		await settle();
+		expect(question()).toBe(text);
+		expect(host.requests.filter((request) => request.cmd !== 'appVersion')).toEqual([]);
+		expect(button('Load Modification')).toHaveProperty('disabled', true);
+		await fireEvent.click(button('Keep Changes')!);
+		await settle();
+		expect(question()).toBeUndefined();
+		expect(get(store)).toBe(held);
+		expect(navigate).not.toHaveBeenCalled();
+	});
+
+	it('discarding goes on with the load, and the loaded mod counts as unchanged', async () => {
+		const { store } = showChangedMod();
+		host.openAnswers.push(PATH);
+		host.files.set(PATH, modFile('0.2.12'));
+		await fireEvent.click(button('Load Modification')!);
+		await settle();
+		await fireEvent.click(button('Discard Changes')!);
+		await settle();
+		expect(get(store)?.meta.name).toBe('Tiny Chips');
+		expect(navigate).toHaveBeenCalledWith('/edit');
+		expect(modChanges(store).unsavedModName()).toBeNull();
+	});
+
+	it('discarding goes on to the new-mod screen', async () => {
+		showChangedMod();
+		await fireEvent.click(button('New Modification')!);
+		await fireEvent.click(button('Discard Changes')!);
+		await settle();
+		expect(navigate).toHaveBeenCalledWith('/new');
+	});
+
+	it('asks nothing for a mod as it was loaded', async () => {
+		showMenu(heldMod('Held Mod'));
+		await fireEvent.click(button('New Modification')!);
+		await settle();
+		expect(question()).toBeUndefined();
+		expect(navigate).toHaveBeenCalledWith('/new');
+	});
+});
+
+describe('one load at a time', () => {
+	it('asks for one dialog however often Load is pressed while a load runs', async () => {
+		showMenu();
+		host.openAnswers.push(PATH);
+		host.files.set(PATH, modFile('0.2.11'));
+		host.held.add('pickOpenFile');
+		await fireEvent.click(button('Load Modification')!);
+		await fireEvent.click(button('Load Modification')!);
+		host.release('pickOpenFile');
+		await settle();
+		expect(host.sent('pickOpenFile')).toHaveLength(1);
+	});
+
+	it('drops the answer of a load once the menu is being left', async () => {
+		const { store } = showMenu(heldMod('Held Mod'));
+		host.openAnswers.push(PATH);
+		host.files.set(PATH, modFile('0.2.11'));
+		host.held.add('pickOpenFile');
+		await fireEvent.click(button('Load Modification')!);
+		await fireEvent.click(button(/Continue Editing/)!);
+		host.release('pickOpenFile');
+		await settle();
+		expect(get(store)?.meta.name).toBe('Held Mod');
+		expect(document.querySelector('.notification')).toBeNull();
+	});
+});
+
+describe('a file handed over by the desktop (the command line, a drop)', () => {
+	it('runs the load flow on it without the dialog', async () => {
+		host.files.set(PATH, modFile('0.2.12'));
+		const { store } = showMenu();
+		await openFile(PATH, 0);
+		expect(host.sent('pickOpenFile')).toEqual([]);
+		expect(host.sent('readFileText').map((request) => request.path)).toEqual([PATH]);
+		expect(get(store)?.meta.name).toBe('Tiny Chips');
+		expect(navigate).toHaveBeenCalledWith('/edit');
+	});
+
+	it('shows the load flow\'s message, and a newer file replaces an earlier warning', async () => {
+		host.files.set(PATH, modFile('0.2.11'));
+		const { container } = showMenu();
+		await openFile(PATH, 0);
+		expect(container.querySelector('.notification')).not.toBeNull();
+		host.failNext.set('readFileText', `path: ${PATH}: No such file or directory (os error 2)`);
+		await openFile(PATH, 0);
+		expect(container.querySelector('.notification')).toBeNull();
+		expect(container.querySelector('.error-p')?.textContent).toBe(`path: ${PATH}: No such file or directory (os error 2)`);
+	});
+
+	it('says first that only the first of several dropped files is loaded', async () => {
+		host.files.set(PATH, modFile('0.2.12'));
+		const { store, container } = showMenu();
+		const opened = openFile(PATH, 2);
+		await tick();
+		expect(container.querySelector('.notification p')?.textContent?.trim()).toBe(
+			'Only the first of the 3 dropped files is loaded: tiny.fkmod'
+		);
+		expect(host.sent('readFileText')).toEqual([]);
+		await fireEvent.click(button('Confirm')!);
+		await opened;
+		expect(container.querySelector('.notification')).toBeNull();
+		expect(get(store)?.meta.name).toBe('Tiny Chips');
+	});
+
+	it('goes to the menu from another screen; the menu then loads the file', async () => {
+		host.files.set(PATH, modFile('0.2.12'));
+		history.pushState({}, '', '/edit');
+		const opened = openFile(PATH, 0);
+		expect(navigate).toHaveBeenCalledWith('/');
+		history.pushState({}, '', '/');
+		const { store } = showMenu();
+		await opened;
+		expect(get(store)?.meta.name).toBe('Tiny Chips');
+	});
+
+	it('is what fkPage.openFile does, next to what else fkPage offers', async () => {
+		const page = window as unknown as { fkPage?: Record<string, unknown> };
+		const unsavedModName = () => null;
+		page.fkPage = { unsavedModName };
+		const ready = vi.fn();
+		window.addEventListener('fkpageready', ready, { once: true });
+		installOpenFile();
+		expect(page.fkPage).toEqual({ unsavedModName, openFile });
+		expect(ready).toHaveBeenCalledOnce();
+		delete page.fkPage;
 	});
 });

@@ -10,10 +10,12 @@ export type LoadResult =
 	| { kind: 'loaded'; mod: Mod }
 	| { kind: 'failed'; message: string };
 
-/** Asks for a mod file and reads it. A host refusal comes back as the host's own text. */
-export async function loadModFile(): Promise<LoadResult> {
+/** Reads a mod file: the one the desktop handed over (`handedPath`, which the host has already
+ *  allowed), or else the one the user picks in the open dialog. A host refusal comes back as the
+ *  host's own text. */
+export async function loadModFile(handedPath?: string): Promise<LoadResult> {
 	try {
-		const path = await pickOpenFile([MOD_FILE_FILTER]);
+		const path = handedPath ?? (await pickOpenFile([MOD_FILE_FILTER]));
 		if (!path) return { kind: 'cancelled' };
 		const text = await readFileText(path);
 		if (text === '') return { kind: 'failed', message: EMPTY_FILE_MESSAGE };

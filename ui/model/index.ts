@@ -20,9 +20,21 @@ export {
 	RESEARCH_READ_DEFAULTS
 } from './defaults';
 export { formatThousands, numberFieldToText, numberToText, textToNumber } from './numbers';
-export { findResearchByName, type FoundResearch } from './research_lookup';
+export { cutToLength } from './text_cut';
+export {
+	findResearchByName,
+	firstResearchByName,
+	removePackage,
+	replacePackage,
+	researchToEdit,
+	restorePackage,
+	type FoundResearch,
+	type OwnResearch,
+	type RemovedPackage,
+	type RestoredPlace
+} from './package_research';
 export { readModFile } from './mod_file_reader';
-export { writeModFile } from './mod_file_writer';
+export { writeModFile, writesReadably } from './mod_file_writer';
 export { buildPackageName, parsePackageName, type PackageNameParts } from './package_name';
 export { choosePackageImage, PACKAGE_IMAGES, packageImagePath, type PackageImageKey } from './package_images';
 export { BaseResearchCatalogue, type BaseResearch } from './base_catalogue';

@@ -1,6 +1,6 @@
 import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
-import { readModFile, writeModFile, type Mod, type PackageEntry, type ResearchEntry } from './index';
+import { readModFile, writeModFile, writesReadably, type Mod, type PackageEntry, type ResearchEntry } from './index';
 
 const EXAMPLE_TEXT = [
 	'[Author: Some Modder][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]',
@@ -82,6 +82,19 @@ describe('a written mod read back', () => {
 
 	it('has no research list when it was written with an empty one', () => {
 		expect(readText(writeModFile({ ...EXAMPLE_MOD, research: [] }))).not.toHaveProperty('research');
+	});
+
+	it('is the same mod when it holds nothing yet (a new mod saved before its first package)', () => {
+		const empty: Mod = { meta: EXAMPLE_MOD.meta, packages: [] };
+		expect(writesReadably(empty)).toBe(true);
+		expect(readText(writeModFile({ ...empty, research: [] }))).toStrictEqual(empty);
+	});
+
+	it('is refused when it has research entries but no packages, as writesReadably tells beforehand', () => {
+		const researchOnly: Mod = { ...EXAMPLE_MOD, packages: [] };
+		expect(writesReadably(researchOnly)).toBe(false);
+		expect(readText(writeModFile(researchOnly))).toBeUndefined();
+		expect(writesReadably(EXAMPLE_MOD)).toBe(true);
 	});
 });
 

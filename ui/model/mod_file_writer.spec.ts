@@ -14,7 +14,8 @@ describe('writeModFile', () => {
 			{ meta, packages: [{ ...NEW_PACKAGE_DEFAULTS }], research: [] },
 			['Packages{', PACKAGE_LINE]
 		],
-		['no packages section for a mod without packages', { meta, packages: [], research: [] }, []],
+		['a bare packages opener for a mod with nothing in it', { meta, packages: [], research: [] }, ['Packages{']],
+		['a bare packages opener for a mod with nothing in it and no list', { meta, packages: [] }, ['Packages{']],
 		[
 			'a research section even without packages',
 			{ meta, packages: [], research: [NEW_RESEARCH_DEFAULTS('PGA', 'PGA')] },

@@ -27,10 +27,22 @@ function appendSection<T>(lines: string[], opener: string, records: readonly T[]
 	lines[lines.length - 1] += SECTION_CLOSER;
 }
 
-/** The mod file's text: LF between lines, none after the last. Empty sections are left out. */
+/**
+ * The mod file's text: LF between lines, none after the last. Empty sections are left out, but a
+ * mod with nothing in it at all keeps its bare packages opener: the reader needs that line to take
+ * the file for a mod.
+ */
 export function writeModFile(mod: Mod): string {
 	const lines = [headerLine(mod.meta), GENERATOR_LINE];
+	const research = mod.research ?? [];
 	if (mod.packages.length > 0) appendSection(lines, PACKAGES_OPENER, mod.packages, PACKAGE_COLUMNS);
-	if (mod.research && mod.research.length > 0) appendSection(lines, RESEARCH_OPENER, mod.research, RESEARCH_COLUMNS);
+	else if (research.length === 0) lines.push(PACKAGES_OPENER);
+	if (research.length > 0) appendSection(lines, RESEARCH_OPENER, research, RESEARCH_COLUMNS);
 	return lines.join('\n');
+}
+
+/** Whether the written text reads back at all: the reader refuses a file whose research section
+ *  has no packages section before it. */
+export function writesReadably(mod: Mod): boolean {
+	return mod.packages.length > 0 || (mod.research ?? []).length === 0;
 }

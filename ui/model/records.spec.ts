@@ -1,27 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { findResearchByName, NEW_RESEARCH_DEFAULTS, RESEARCH_READ_DEFAULTS, type ResearchEntry } from './index';
-
-const entry = (name: string, cost: number): ResearchEntry => ({ ...RESEARCH_READ_DEFAULTS, name, cost });
-
-describe('findResearchByName', () => {
-	const research = [entry('14 pin A', 1), entry('20 pin B', 2), entry('14 pin A', 3)];
-
-	it.each([
-		['an absent list', undefined, '14 pin A'],
-		['an empty list', [], '14 pin A'],
-		['a list without the name', research, '30 pin C'],
-		['a name differing in letter case', research, '14 PIN a']
-	])('finds nothing in %s', (_, list, name) => {
-		expect(findResearchByName(list, name)).toBeUndefined();
-	});
-
-	it('gives the first entry of the name, with its position, as the stored entry itself', () => {
-		const found = findResearchByName(research, '14 pin A');
-		expect(found?.id).toBe(0);
-		expect(found?.res).toBe(research[0]);
-		expect(findResearchByName(research, '20 pin B')?.id).toBe(1);
-	});
-});
+import { NEW_RESEARCH_DEFAULTS } from './index';
 
 describe('NEW_RESEARCH_DEFAULTS', () => {
 	it('starts from the package type and name part', () => {

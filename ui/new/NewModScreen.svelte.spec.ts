@@ -127,4 +127,31 @@ describe('new-mod screen', () => {
 		expect(get(store)).toBe(held);
 		expect(host.sent('appVersion')).toEqual([]);
 	});
+
+	it('drops the version answer that arrives after cancel', async () => {
+		const held = { meta: { name: 'Held', author: 'A', version: '1', gameVersion: '0.2.12', toolVersion: '1.0.0' }, packages: [] };
+		const { store, fields } = showScreen(held);
+		await fillIn(fields, ['Other', 'B', '2']);
+		host.held.add('appVersion');
+		await fireEvent.click(confirmButton());
+		await fireEvent.click(screen.getByRole('button', { name: 'Cancel' }));
+		host.release('appVersion');
+		await settle();
+		expect(host.sent('appVersion')).toHaveLength(1);
+		expect(get(store)).toBe(held);
+		expect(vi.mocked(navigate).mock.calls).toEqual([['/']]);
+	});
+
+	it('makes one mod however often it is confirmed while the version is asked', async () => {
+		const { store, fields, container } = showScreen();
+		await fillIn(fields, ['Mod', 'Me', '1']);
+		host.held.add('appVersion');
+		await fireEvent.click(confirmButton());
+		(container.querySelector('form') as HTMLFormElement).requestSubmit();
+		host.release('appVersion');
+		await settle();
+		expect(host.sent('appVersion')).toHaveLength(1);
+		expect(get(store)?.meta.name).toBe('Mod');
+		expect(vi.mocked(navigate).mock.calls).toEqual([['/edit']]);
+	});
 });

@@ -1,6 +1,6 @@
 // What the new-mod screen does with its three texts on confirmation: repair them, check them,
 // and build the new mod from them.
-import { MOD_AUTHOR_MAX, MOD_NAME_MAX, MOD_VERSION_MAX, SUPPORTED_GAME_VERSION, type Mod } from '../model';
+import { cutToLength, MOD_AUTHOR_MAX, MOD_NAME_MAX, MOD_VERSION_MAX, SUPPORTED_GAME_VERSION, type Mod } from '../model';
 
 export interface NewModTexts {
 	name: string;
@@ -37,7 +37,7 @@ export interface CheckedTexts {
 }
 
 export function checkNewModTexts(typed: NewModTexts): CheckedTexts {
-	const cut = (field: keyof NewModTexts) => typed[field].trim().slice(0, NEW_MOD_LIMITS[field]);
+	const cut = (field: keyof NewModTexts) => cutToLength(typed[field].trim(), NEW_MOD_LIMITS[field]);
 	const texts = { name: cut('name'), authors: cut('authors'), version: cut('version') };
 	const flags = { name: false, authors: false, version: false };
 	let message = '';

@@ -34,9 +34,9 @@ describe('font faces of the global style sheet', () => {
 		expect(fonts).toHaveLength(5);
 	});
 
-	it.each(fonts)('%s is a TrueType file of at most 80 kB', (path) => {
+	it.each(fonts)('%s is a WOFF2 file of at most 100 kB', (path) => {
 		const bytes = readFileSync(staticFile(path));
-		expect(bytes.readUInt32BE(0)).toBe(0x00010000);
-		expect(statSync(staticFile(path)).size).toBeLessThanOrEqual(80_000);
+		expect(bytes.subarray(0, 4).toString('latin1')).toBe('wOF2');
+		expect(statSync(staticFile(path)).size).toBeLessThanOrEqual(100_000);
 	});
 });

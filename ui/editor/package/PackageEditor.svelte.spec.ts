@@ -1,12 +1,19 @@
 // @vitest-environment jsdom
 import { fireEvent, render, screen, within } from '@testing-library/svelte';
 import { writable } from 'svelte/store';
-import { describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { NEW_PACKAGE_DEFAULTS, NEW_RESEARCH_DEFAULTS, type Mod, type PackageEntry, type ResearchEntry } from '../../model';
+import EditorScreen from '../EditorScreen.svelte';
 import { PACKAGE_MESSAGES } from './package_messages';
-import EditorStandIn from './testing/EditorStandIn.svelte';
 
-function show(pckg: Partial<PackageEntry>, research?: ResearchEntry) {
+beforeEach(() => {
+	vi.spyOn(window, 'scrollTo').mockImplementation(() => {});
+});
+afterEach(() => vi.restoreAllMocks());
+
+// The form is opened from the editor's table, as the user opens it: the editor hands it copies,
+// stores what it confirms, shows its messages in the overlay and closes it.
+async function show(pckg: Partial<PackageEntry>, research?: ResearchEntry) {
 	const stored = { ...NEW_PACKAGE_DEFAULTS, ...pckg };
 	const mod: Mod = {
 		meta: { author: 'Ada', name: 'Sample', version: '1', gameVersion: '0.2.12', toolVersion: '1.0.0' },
@@ -17,13 +24,13 @@ function show(pckg: Partial<PackageEntry>, research?: ResearchEntry) {
 	const published = vi.fn();
 	store.subscribe(published);
 	published.mockClear();
-	const onSaved = vi.fn();
-	const onCancel = vi.fn();
-	const context = { modIndex: 0, pckg: structuredClone(stored), research: research && structuredClone(research) };
-	render(EditorStandIn, { props: { mod, context, onCancel, onSaved }, context: new Map([['MOD', store]]) });
-	return { mod, published, onSaved, onCancel };
+	render(EditorScreen, { context: new Map([['MOD', store]]) });
+	await fireEvent.click(document.querySelector('tr.package-item') as HTMLElement);
+	return { mod, published };
 }
 
+/** The editor took the form away and shows its table again. */
+const closed = () => document.querySelector('.package-form') === null && document.querySelector('table') !== null;
 const field = (label: string | RegExp) => screen.getByLabelText(label) as HTMLInputElement | HTMLSelectElement;
 const heading = () => screen.getByRole('heading', { level: 3 }).textContent;
 const confirmButton = () => screen.getByRole('button', { name: 'Confirm' });
@@ -34,7 +41,7 @@ async function type(label: string | RegExp, text: string): Promise<void> {
 
 describe('the package form', () => {
 	it('follows the type, the custom name and the pin count in its heading', async () => {
-		show({ name: '20 pin DIP' });
+		await show({ name: '20 pin DIP' });
 		const custom = screen.getByRole('textbox') as HTMLInputElement;
 		expect(custom.name).toBe('customPackageName');
 
@@ -51,7 +58,7 @@ describe('the package form', () => {
 	});
 
 	it('shows the research fields while Researched is unticked, with the default entry', async () => {
-		show({ name: '20 pin PLCC', res: 1 });
+		await show({ name: '20 pin PLCC', res: 1 });
 		expect(screen.queryByRole('group', { name: 'Research' })).toBeNull();
 
 		await fireEvent.click(field('Researched'));
@@ -72,7 +79,7 @@ describe('the package form', () => {
 	});
 
 	it('shows the total, the ratio and the clock text as the fields change', async () => {
-		show({ perf: 1, stab: 2, build: 0, unit: 4, maxClock: 5000 });
+		await show({ perf: 1, stab: 2, build: 0, unit: 4, maxClock: 5000 });
 		expect(screen.getByText(/total$/).textContent).toBe('3 total');
 		await type('Build', '0.129');
 		await type('Unit cost', '0');
@@ -83,7 +90,7 @@ describe('the package form', () => {
 	});
 
 	it('stores the selected picture key and core value, and an emptied field as empty', async () => {
-		const { mod, published, onSaved } = show({ name: '300 pin Nova', img: 'DIP20', maxCore: '0', cost: 1000 });
+		const { mod, published } = await show({ name: '300 pin Nova', img: 'DIP20', maxCore: '0', cost: 1000 });
 		const image = field('Image') as HTMLSelectElement;
 		expect(image.selectedIndex).toBe(-1);
 
@@ -95,12 +102,12 @@ describe('the package form', () => {
 
 		expect(mod.packages[0]).toMatchObject({ img: 'PGAGold', maxCore: '3', cost: null });
 		expect(published).toHaveBeenCalledWith(mod);
-		expect(onSaved).toHaveBeenCalledOnce();
+		expect(closed()).toBe(true);
 	});
 
 	it('blocks itself under a message until it is dismissed, storing nothing', async () => {
 		const research = { ...NEW_RESEARCH_DEFAULTS('DIP', '16 pin DIP'), x: 3 };
-		const { mod, published, onSaved } = show({ name: '16 pin DIP', res: 0, maxClock: 150 }, research);
+		const { mod, published } = await show({ name: '16 pin DIP', res: 0, maxClock: 150 }, research);
 		await type('X position', '110.5');
 		await fireEvent.click(confirmButton());
 
@@ -110,7 +117,7 @@ describe('the package form', () => {
 		expect(form.classList).toContain('notif-visible');
 		const controls = form.querySelectorAll('select, fieldset, button');
 		expect([...controls].filter((control) => !control.matches(':disabled'))).toEqual([]);
-		expect([mod.packages[0].maxClock, published.mock.calls.length, onSaved.mock.calls.length]).toEqual([150, 0, 0]);
+		expect([mod.packages[0].maxClock, published.mock.calls.length, closed()]).toEqual([150, 0, false]);
 
 		await fireEvent.click(within(document.querySelector('.notification') as HTMLElement).getByRole('button'));
 		expect(document.querySelector('.notification')).toBeNull();
@@ -119,9 +126,32 @@ describe('the package form', () => {
 	});
 
 	it('cancels without touching the mod', async () => {
-		const { mod, onCancel, published } = show({ name: '20 pin DIP' });
+		const { mod, published } = await show({ name: '20 pin DIP' });
 		await type('Pin count', '30');
 		await fireEvent.click(screen.getByRole('button', { name: 'Cancel' }));
-		expect([mod.packages[0].name, onCancel.mock.calls.length, published.mock.calls.length]).toEqual(['20 pin DIP', 1, 0]);
+		expect([mod.packages[0].name, closed(), published.mock.calls.length]).toEqual(['20 pin DIP', true, 0]);
 	});
 });
+
+describe('by keyboard', () => {
+	it('starts on the type field, and Escape cancels as the cancel button does, from a field too', async () => {
+		const { mod } = await show({ name: '20 pin DIP' });
+		expect(document.activeElement).toBe(field('Package type'));
+		expect(screen.getByRole('button', { name: 'Cancel' }).getAttribute('aria-keyshortcuts')).toBe('Escape');
+		await type('Pin count', '30');
+		await fireEvent.keyDown(field('Pin count'), { key: 'Escape' });
+		expect(closed()).toBe(true);
+		expect(mod.packages[0].name).toBe('20 pin DIP');
+		await new Promise((resolve) => setTimeout(resolve));
+		expect(document.activeElement).toBe(document.querySelector('tr.package-item'));
+	});
+
+	it('keeps the form open on Escape while a message is up', async () => {
+		await show({ name: '20 pin DIP' });
+		await type('Pin count', '');
+		await fireEvent.click(confirmButton());
+		await fireEvent.keyDown(document.activeElement!, { key: 'Escape' });
+		expect(closed()).toBe(false);
+	});
+});
+

@@ -3,12 +3,14 @@ import {
 	findResearchByName,
 	NEW_PACKAGE_DEFAULTS,
 	NEW_RESEARCH_DEFAULTS,
+	researchToEdit,
 	type Mod,
 	type PackageEntry,
 	type ResearchEntry
 } from '../../model';
 import { PackageForm } from './package_form.svelte';
 import { PACKAGE_MESSAGES } from './package_messages';
+import { savePackage } from './save_package';
 
 const pckg = (name: string, fields: Partial<PackageEntry> = {}): PackageEntry => ({
 	...NEW_PACKAGE_DEFAULTS,
@@ -41,8 +43,14 @@ function sampleMod(): Mod {
 // Hands the form deep copies, as the editor does when a row is clicked.
 function open(mod: Mod, modIndex: number): PackageForm {
 	const stored = mod.packages[modIndex];
-	const found = (stored.res ?? 0) < 1 ? findResearchByName(mod.research, stored.name) : undefined;
-	return new PackageForm(structuredClone(stored), found && structuredClone(found.res));
+	const research = researchToEdit(mod, stored);
+	return new PackageForm(structuredClone(stored), research && structuredClone(research));
+}
+
+// Confirms as the form and the editor do it together: the form's own repairs and checks, then
+// the store into the mod.
+function confirm(form: PackageForm, mod: Mod, modIndex: number): string | undefined {
+	return form.confirm() ?? savePackage(mod, { modIndex, ...form.copies() });
 }
 
 type Case = {
@@ -128,7 +136,7 @@ describe('confirming a package that is refused', () => {
 		const mod = sampleMod();
 		const form = open(mod, index);
 		edit(form);
-		expect(form.confirm(mod, index)).toBe(message);
+		expect(confirm(form, mod, index)).toBe(message);
 		expect(mod).toEqual(sampleMod());
 		if (read) expect(read(form)).toEqual(formHolds);
 	});
@@ -224,7 +232,7 @@ describe('confirming a package that is stored', () => {
 		const others = mod.packages.filter((_, i) => i !== index);
 		const form = open(mod, index);
 		edit(form);
-		expect(form.confirm(mod, index)).toBeUndefined();
+		expect(confirm(form, mod, index)).toBeUndefined();
 		expect(mod.packages[index]).toEqual({ ...form.editing, ...expected });
 		expect(mod.packages.filter((_, i) => i !== index)).toEqual(others);
 		expect(mod.research?.map((item) => item.name)).toEqual(researchNames);
@@ -235,14 +243,14 @@ describe('confirming a package that is stored', () => {
 		const mod: Mod = { ...sampleMod(), research: undefined };
 		const form = open(mod, 1);
 		form.researched = false;
-		expect(form.confirm(mod, 1)).toBeUndefined();
+		expect(confirm(form, mod, 1)).toBeUndefined();
 		expect(mod.research).toEqual([{ ...NEW_RESEARCH_DEFAULTS('PGA', '20 pin PGA'), x: 1 }]);
 	});
 
 	it('stores plain records that later edits of the open form do not reach', () => {
 		const mod = sampleMod();
 		const form = open(mod, 0);
-		form.confirm(mod, 0);
+		confirm(form, mod, 0);
 		form.editing.cost = 1;
 		form.research!.cost = 1;
 		expect([mod.packages[0].cost, mod.research![1].cost]).toEqual([1000, 5000]);

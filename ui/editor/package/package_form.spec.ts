@@ -24,11 +24,23 @@ describe('opening a package', () => {
 		expect(form.research).toEqual(NEW_RESEARCH_DEFAULTS('PLCC', 'PLCC'));
 	});
 
-	it.each([
-		{ what: 'a researched package', res: 1 },
-		{ what: 'a package of unreadable research state', res: Number.NaN }
-	])('gives $what no research entry', ({ res }) => {
-		expect(new PackageForm(pckg({ res }), undefined).research).toBeUndefined();
+	it('gives a researched package no research entry', () => {
+		expect(new PackageForm(pckg({ res: 1 }), undefined).research).toBeUndefined();
+	});
+
+	it('takes every not-a-number field from a file for empty, as its box shows it', () => {
+		const research = { ...NEW_RESEARCH_DEFAULTS('DIP', 'DIP'), x: Number.NaN, year: Number.NaN };
+		const form = new PackageForm(pckg({ name: '20 pin DIP', res: 0, cost: Number.NaN, maxClock: Number.NaN }), research);
+		expect([form.editing.cost, form.editing.maxClock, form.editing.unit]).toEqual([null, null, 10]);
+		expect([form.research?.x, form.research?.year, form.research?.cost]).toEqual([null, null, 5000]);
+		expect(form.confirm()).toBeUndefined();
+		// Repaired as empty fields are; the others stay empty, as shown.
+		expect([form.editing.maxClock, form.research?.x, form.editing.cost, form.research?.year]).toEqual([200, 1, null, null]);
+	});
+
+	it('takes a not-a-number research state for empty: the package must be researched', () => {
+		const form = new PackageForm(pckg({ res: Number.NaN }), undefined);
+		expect([form.researched, form.needsResearch, form.research]).toEqual([false, true, NEW_RESEARCH_DEFAULTS('DIP', 'DIP')]);
 	});
 });
 

@@ -5,7 +5,6 @@ import {
 	buildPackageName,
 	NEW_RESEARCH_DEFAULTS,
 	parsePackageName,
-	type Mod,
 	type NumberField,
 	type PackageEntry,
 	type PackageNameParts,
@@ -13,7 +12,16 @@ import {
 	type ResearchEntry
 } from '../../model';
 import { confirmPackage } from './confirm_package';
-import { savePackage } from './save_package';
+import type { EditContext } from './edit_context';
+
+// A number that a file gave as not-a-number shows as an empty box. The form takes it for empty
+// throughout, so that its repairs, its figures and what it stores follow what the user sees.
+function emptyNotANumbers<T extends object>(record: T): T {
+	for (const [key, value] of Object.entries(record)) {
+		if (Number.isNaN(value)) (record as Record<string, unknown>)[key] = null;
+	}
+	return record;
+}
 
 /** What a package whose name holds no package name opens as. */
 const FALLBACK_NAME_PARTS: PackageNameParts = { packageType: 'DIP', packageName: 'DIP', numPins: 14 };
@@ -26,8 +34,8 @@ export class PackageForm {
 	#numPins: NumberField = $state()!;
 
 	constructor(pckg: PackageEntry, research: ResearchEntry | undefined) {
-		this.editing = pckg;
-		this.research = research;
+		this.editing = emptyNotANumbers(pckg);
+		this.research = research && emptyNotANumbers(research);
 		const parts = parsePackageName(pckg.name) ?? FALLBACK_NAME_PARTS;
 		this.packageType = parts.packageType;
 		this.#packageName = parts.packageName;
@@ -78,19 +86,14 @@ export class PackageForm {
 		if (type !== 'Custom') this.packageName = type;
 	}
 
-	/**
-	 * Repairs and checks the working copies and, when every check passes, stores plain copies
-	 * of them into the mod at `modIndex`. Returns the message of the refusal, if any.
-	 */
-	confirm(mod: Mod, modIndex: number): string | undefined {
-		return (
-			confirmPackage(this) ??
-			savePackage(mod, {
-				modIndex,
-				pckg: $state.snapshot(this.editing),
-				research: $state.snapshot(this.research)
-			})
-		);
+	/** Repairs and checks the working copies; the message of the refusal, if any. */
+	confirm(): string | undefined {
+		return confirmPackage(this);
+	}
+
+	/** Plain copies of the working copies, which later edits of the form do not reach. */
+	copies(): Pick<EditContext, 'pckg' | 'research'> {
+		return { pckg: $state.snapshot(this.editing), research: $state.snapshot(this.research) };
 	}
 
 	#defaultResearch(): ResearchEntry {

@@ -1,7 +1,5 @@
 // @vitest-environment jsdom
 import { fireEvent, render, screen } from '@testing-library/svelte';
-import { tick } from 'svelte';
-import { writable } from 'svelte/store';
 import { expect, it, vi } from 'vitest';
 import { NEW_PACKAGE_DEFAULTS, RESEARCH_READ_DEFAULTS, type Mod } from '../../model';
 import ResearchPreview from './ResearchPreview.svelte';
@@ -20,12 +18,11 @@ const modWithNova = (): Mod => ({
 });
 
 function show(mod: Mod | undefined) {
-	const store = writable<Mod | undefined>(mod);
 	const onExit = vi.fn();
-	const { container } = render(ResearchPreview, { props: { onExit }, context: new Map([['MOD', store]]) });
+	const { container, rerender } = render(ResearchPreview, { props: { mod, onExit } });
 	const boxes = () => [...container.querySelectorAll<HTMLElement>('.box')];
 	const boxOf = (name: string) => boxes().find((box) => box.dataset.tooltip?.startsWith(`${name}\n`)) as HTMLElement;
-	return { store, onExit, boxes, boxOf };
+	return { rerender, onExit, boxes, boxOf };
 }
 
 it('draws the base tree and the mod\'s unresearched packages, marked as the mod\'s own', () => {
@@ -57,12 +54,14 @@ it('shows a box without picture as its label in two lines', () => {
 });
 
 it('keeps the tree it opened with while the mod changes, and closes through its button', async () => {
-	const { store, onExit, boxes } = show(modWithNova());
-	store.set(undefined);
-	await tick();
+	const { rerender, onExit, boxes } = show(modWithNova());
+	await rerender({ mod: undefined });
 	expect(boxes()).toHaveLength(88);
 	expect(screen.getByText('Research & Development')).toBeTruthy();
 
 	await fireEvent.click(screen.getByRole('button', { name: 'Close' }));
 	expect(onExit).toHaveBeenCalledOnce();
+	expect(screen.getByRole('button', { name: 'Close' }).getAttribute('aria-keyshortcuts')).toBe('Escape');
+	await fireEvent.keyDown(document.body, { key: 'Escape' });
+	expect(onExit).toHaveBeenCalledTimes(2);
 });

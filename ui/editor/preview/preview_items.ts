@@ -1,6 +1,5 @@
-import { BaseResearchCatalogue, type Mod, type PackageEntry, type ResearchEntry } from '../../model';
-import { placeBox } from './box_place';
-import type { ResearchItem } from './research_item';
+import { BaseResearchCatalogue, firstResearchByName, type Mod, type PackageEntry } from '../../model';
+import { placeBox, type ResearchItem } from './research_box';
 
 /** One box of the preview: what ResearchBox is given. */
 export interface PreviewItem {
@@ -18,11 +17,7 @@ function isDrawn(pckg: PackageEntry): boolean {
 
 /** The mod's own research, in package order; a package without an entry of its name has nothing to show. */
 function modItems(mod: Mod): PreviewItem[] {
-	// The first research entry of each name, looked up once for all packages.
-	const firstByName = new Map<string, ResearchEntry>();
-	for (const entry of mod.research ?? []) {
-		if (!firstByName.has(entry.name)) firstByName.set(entry.name, entry);
-	}
+	const firstByName = firstResearchByName(mod.research);
 	return mod.packages.filter(isDrawn).flatMap((pckg): PreviewItem[] => {
 		const res = firstByName.get(pckg.name);
 		return res ? [{ res, img: pckg.img, isMod: true }] : [];

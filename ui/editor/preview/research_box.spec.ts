@@ -1,10 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { BaseResearchCatalogue, RESEARCH_READ_DEFAULTS, type ResearchEntry } from '../../model';
-import { boxLabel, labelClasses, splitLabel } from './box_label';
-import { boxPicture } from './box_picture';
-import { placeBox } from './box_place';
-import { boxTooltip } from './box_tooltip';
-import type { ResearchItem } from './research_item';
+import { boxLabel, boxPicture, boxTooltip, labelClasses, placeBox, splitLabel, type ResearchItem } from './research_box';
 
 const row = (name: string): ResearchItem => {
 	const found = BaseResearchCatalogue.find((item) => item.name === name);

@@ -27,6 +27,11 @@ describe('saving the settings', () => {
 			stored: { name: LONG_NAME.slice(0, 30), author: 'x'.repeat(24), version: '1.0.0-beta' }
 		},
 		{
+			case: 'a cut keeps a character of two units whole',
+			edits: { name: `${'n'.repeat(29)}\u{1F680}` },
+			stored: { name: 'n'.repeat(29) }
+		},
+		{
 			case: 'the game version set on the form is kept; the tool version is the host answer without brackets',
 			edits: { gameVersion: '0.2.12' },
 			appVersion: '[1.1.0] ',

@@ -1,6 +1,6 @@
 // The settings save step: the texts are cleaned at once, the tool version comes from the host,
 // and the working copy replaces the mod's header only when name, authors and version remain.
-import { MOD_AUTHOR_MAX, MOD_NAME_MAX, MOD_VERSION_MAX, type Mod, type ModMeta } from '../../model';
+import { cutToLength, MOD_AUTHOR_MAX, MOD_NAME_MAX, MOD_VERSION_MAX, type Mod, type ModMeta } from '../../model';
 
 const SQUARE_BRACKETS = /[[\]]/g;
 
@@ -9,7 +9,7 @@ function withoutBrackets(text: string): string {
 }
 
 function cleanText(text: string, max: number): string {
-	return withoutBrackets(text).trim().slice(0, max);
+	return cutToLength(withoutBrackets(text).trim(), max);
 }
 
 /** Removes brackets and outer white space from the three texts and cuts them to their limits. */

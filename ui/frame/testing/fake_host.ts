@@ -16,16 +16,29 @@ export class FakeHost {
 	/** Every request received, in order. */
 	readonly requests: HostRequest[] = [];
 	version = '1.0.0';
+	/** Operations whose answers wait until `release` (a slow host). */
+	readonly held = new Set<string>();
+	readonly #waiting: HostRequest[] = [];
 
 	install(): this {
 		Object.defineProperty(window, '__HOST_IPC__', {
 			value: (request: HostRequest) => {
 				this.requests.push(request);
-				queueMicrotask(() => this.answer(request));
+				if (this.held.has(request.cmd)) this.#waiting.push(request);
+				else queueMicrotask(() => this.answer(request));
 			},
 			configurable: true
 		});
 		return this;
+	}
+
+	/** Answers the held requests of an operation, and lets later ones be answered at once. */
+	release(cmd: string): void {
+		this.held.delete(cmd);
+		for (const request of this.#waiting.filter((waiting) => waiting.cmd === cmd)) {
+			this.#waiting.splice(this.#waiting.indexOf(request), 1);
+			this.answer(request);
+		}
 	}
 
 	/** The requests of one operation. */

@@ -1,0 +1,51 @@
+// path: /
+// Closing with unsaved changes: Cancel keeps the window and the mod; "Save…" whose dialog is
+// cancelled keeps it too, writing nothing; a save refused before its dialog (research entries but
+// no packages) keeps it with the message showing; "Close without Saving" then closes it.
+const file = await writeModFile('tiny.fkmod', [
+	'[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	DASHES, 'Packages{',
+	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',
+	'300 pin Nova|250000|30|42.5|10|8|6|0|1500000|3|PGAGold;}',
+	'Research{',
+	'300 pin Nova|CPU|Custom|150000|400|900|1995|1|36.5|1|0;',
+	'Orphan|CPU|Custom|1|2|3|4|1|5|1|6;}']);
+await loadFromMenu(file);
+await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 2);
+const deleteFirstRow = () => click('tbody tr.package-item button[aria-label="Delete package"]');
+const stage = () => e2eHost('closeStage');
+const asked = () => e2eHost('questions');
+const saveDialogs = async () => (await e2eHost('dialogRequests')).filter((request) => request.kind === 'save').length;
+deleteFirstRow();
+await waitFor(() => window.fkPage.unsavedModName() === 'Tiny Chips');
+
+await e2eHost('answerNextQuestion', { button: 'Cancel', screenshot: 'desktop_close_keep_open_question' });
+await painted(); // the question's picture shows the page as it is now
+await e2eHost('closeWindow');
+await waitFor(async () => (await asked())[0]?.answered === 'Cancel');
+await waitFor(async () => (await stage()) === 'idle');
+assert($$('tbody tr.package-item').length === 1, 'the mod is as it was');
+
+// The save dialog cancelled: nothing written, the window stays.
+await e2eHost('queueSave', null);
+await e2eHost('answerNextQuestion', { button: 'Save\u2026', screenshot: 'desktop_close_keep_open_save' });
+await painted();
+await e2eHost('closeWindow');
+await waitFor(async () => (await asked()).length === 2 && (await saveDialogs()) === 1 && (await stage()) === 'idle');
+assert(window.fkPage.unsavedModName() === 'Tiny Chips', 'still unsaved');
+
+// Only research is left: the save is refused before any dialog, with its message.
+deleteFirstRow();
+await waitFor(() => $$('tbody tr.package-item').length === 0);
+await e2eHost('answerNextQuestion', { button: 'Save\u2026', screenshot: 'desktop_close_keep_open_refused' });
+await painted();
+await e2eHost('closeWindow');
+await waitFor(() => $('.notification p')?.textContent.startsWith('This mod has research entries but no packages'));
+await waitFor(async () => (await stage()) === 'idle');
+assert((await saveDialogs()) === 1, 'no second save dialog');
+
+await e2eHost('answerNextQuestion', { button: 'Close without Saving', screenshot: 'desktop_close_keep_open_discard' });
+await e2eHost('expectClose');
+await painted();
+await e2eHost('closeWindow');
+await waitFor(() => false, 30000); // the window closes

@@ -1,0 +1,357 @@
+// Page-side helpers for end-to-end scenarios, injected before the page's own scripts.
+// Scenario bodies call them as plain globals.
+(() => {
+	const consoleLines = [];
+	for (const level of ['log', 'info', 'warn', 'error']) {
+		const original = console[level].bind(console);
+		console[level] = (...args) => {
+			consoleLines.push(`${level}: ${args.map(String).join(' ')}`);
+			original(...args);
+		};
+	}
+
+	const $ = (selector) => document.querySelector(selector);
+	const $$ = (selector) => [...document.querySelectorAll(selector)];
+
+	function assert(condition, message) {
+		if (!condition) throw new Error(`assertion failed: ${message}`);
+	}
+
+	// Waits until a selector matches or a predicate returns something truthy; returns it. The
+	// probe runs again every 20 ms. The time limit only turns a state that never comes into a
+	// failure, so it is generous: a loaded machine may take seconds for what usually takes less.
+	async function waitFor(what, timeoutMs = 30000) {
+		const probe = typeof what === 'string' ? () => $(what) : what;
+		const deadline = performance.now() + timeoutMs;
+		for (;;) {
+			const found = await probe();
+			if (found) return found;
+			if (performance.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+			await new Promise((resolve) => setTimeout(resolve, 20));
+		}
+	}
+
+	function element(target) {
+		const found = typeof target === 'string' ? $(target) : target;
+		if (!found) throw new Error(`no element ${target}`);
+		return found;
+	}
+
+	function click(target) {
+		element(target).click();
+	}
+
+	// Sets a field's value as typing would and lets the page see input and change events.
+	function typeInto(target, text) {
+		const field = element(target);
+		field.focus();
+		field.value = text;
+		field.dispatchEvent(new Event('input', { bubbles: true }));
+		field.dispatchEvent(new Event('change', { bubbles: true }));
+	}
+
+	// Resolves after the next two animation frames, when what was changed has been painted.
+	const painted = () =>
+		new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+
+	// Waits until the transitions and animations running under `root` (the whole page without one)
+	// have ended; endless ones do not count, nor finished ones that keep their last frame. Asking
+	// for them brings the styles up to date first, so a transition that a change just made is among
+	// them even when no frame has run since.
+	async function settled(root = document) {
+		const running = () =>
+			(root === document ? document.getAnimations() : root.getAnimations({ subtree: true })).filter(
+				(animation) =>
+					animation.playState === 'running' && animation.effect?.getComputedTiming().endTime !== Infinity
+			);
+		// A transition that is turned back midway is replaced by a new one: look again.
+		for (let now = running(); now.length > 0; now = running()) {
+			await Promise.allSettled(now.map((animation) => animation.finished));
+		}
+	}
+
+	// True once the host has answered every request the page sent: the interface's client keeps a
+	// one-shot window function "_<id>" per open request and removes it when the answer comes. The
+	// code awaiting that answer has run by the time another task can look.
+	const requestsAnswered = () => !Object.getOwnPropertyNames(window).some((name) => /^_\d+$/.test(name));
+
+	// Waits until the pictures have loaded and decoded; fails for a broken one.
+	async function decoded(images, what) {
+		await Promise.all(images.map((image) => image.decode())).catch(() => {
+			throw new Error(`${what} do not load`);
+		});
+	}
+
+	Object.assign(window, {
+		decoded, $, $$, assert, waitFor, click, typeInto, painted, settled, requestsAnswered, consoleLines
+	});
+})();
+
+// The test side: files in the scenario's temporary folder, queued dialog answers, xdotool.
+(() => {
+	const pending = new Map();
+	let next = 1;
+	window.__e2eReply = ([id, ok, value]) => {
+		const { resolve, reject } = pending.get(id);
+		pending.delete(id);
+		if (ok) resolve(value);
+		else reject(new Error(`e2eHost: ${value}`));
+	};
+	window.e2eHost = (op, args = null) =>
+		new Promise((resolve, reject) => {
+			const id = next++;
+			pending.set(id, { resolve, reject });
+			window.webkit.messageHandlers.e2e.postMessage(JSON.stringify({ id, op, args }));
+		});
+
+	// Runs xdotool commands (argument lists, one after the other) and resolves once the page has
+	// handled every key they press. The window hands keys to the page one at a time and in order,
+	// so a Pause key pressed after them is the fence: once it comes up, everything before it has
+	// been handled. The page never sees the fence.
+	window.pressKeys = async (...commands) => {
+		let fenceUp = false;
+		const fence = (event) => {
+			if (event.key !== 'Pause') return;
+			event.stopImmediatePropagation();
+			fenceUp ||= event.type === 'keyup';
+		};
+		addEventListener('keydown', fence, true);
+		addEventListener('keyup', fence, true);
+		try {
+			await e2eHost('xdotool', [...commands, ['key', 'Pause']]);
+			await waitFor(() => fenceUp);
+		} finally {
+			removeEventListener('keydown', fence, true);
+			removeEventListener('keyup', fence, true);
+		}
+	};
+})();
+
+// Steps that many scenarios share: a mod file in the scenario's temporary folder loaded through
+// the main menu, moving between screens, and the real pointer resting on an element.
+(() => {
+	// The line the tool writes under a mod file's header.
+	const DASHES = '--Generated by Fabrikor Mod Tool by Quillon--';
+
+	// The first button inside `within` whose text, without surrounding white space, is `text`.
+	const buttonNamed = (text, within = 'body') =>
+		$$(`${within} button`).find((button) => button.textContent.trim() === text);
+
+	// Writes the lines as a file into the scenario's temporary folder; resolves with its path.
+	async function writeModFile(name, lines, lineEnd = '\n') {
+		const path = `${await e2eHost('tempDir')}/${name}`;
+		await e2eHost('writeFile', { path, text: lines.join(lineEnd) });
+		return path;
+	}
+
+	// Presses the menu's "Load Modification" with `path` as the file dialog's answer; null
+	// cancels the dialog.
+	async function loadFromMenu(path) {
+		await e2eHost('queueOpen', path === null ? null : [path]);
+		click(await waitFor(() => buttonNamed('Load Modification', 'main')));
+	}
+
+	// Moves to `href` the way the interface does: through an in-page link that the router takes over.
+	function followLink(href) {
+		const link = Object.assign(document.createElement('a'), { href });
+		$('body > div').append(link);
+		link.click();
+	}
+
+	// Moves the real pointer onto an element, halfway down and `fromLeft` pixels in from its left
+	// edge (its middle without).
+	async function pointAt(element, fromLeft) {
+		const rect = element.getBoundingClientRect();
+		const x = rect.left + (fromLeft ?? rect.width / 2);
+		const y = rect.top + rect.height / 2;
+		await e2eHost('xdotool', [
+			['search', '--sync', '--name', '^FK Mod Tool$', 'mousemove', '--window', '%1',
+				String(Math.round(x)), String(Math.round(y))]
+		]);
+	}
+
+	// Waits until the pointer rests on an element and its tooltip has faded in.
+	async function tooltipShown(element) {
+		await waitFor(() => element.matches(':hover'));
+		await settled(element);
+		assert(getComputedStyle(element, '::before').opacity === '1', 'the tooltip has faded in');
+	}
+
+	// Puts a fake desktop opener first on the host's PATH. The returned function waits for its next
+	// run and resolves with the arguments it was given.
+	async function fakeOpener() {
+		const dir = await e2eHost('tempDir');
+		const record = `${dir}/opened.txt`;
+		await e2eHost('writeFile', { path: `${dir}/xdg-open`, text: `#!/bin/sh\nprintf '%s\\n' "$#" "$@" > '${record}'\n` });
+		await e2eHost('chmod', { path: `${dir}/xdg-open`, mode: 0o755 });
+		await e2eHost('prependPath', { dir });
+		return async () => {
+			const text = await waitFor(async () => (await e2eHost('readFile', { path: record }).catch(() => null))?.text);
+			await e2eHost('remove', { path: record });
+			const [count, ...lines] = text.split('\n');
+			return lines.slice(0, Number(count));
+		};
+	}
+
+	// The package form's input or selector under a label.
+	const packageField = (label) =>
+		$$('.package-form label').find((l) => l.firstChild.textContent.trim() === label || l.textContent.trim().startsWith(label))
+			.querySelector('input, select');
+
+	// Picks an option of one of the package form's selectors, as the user does.
+	function choosePackageOption(label, value) {
+		const select = packageField(label);
+		select.value = value;
+		select.dispatchEvent(new Event('change', { bubbles: true }));
+	}
+
+	// Real key presses (xdotool key names, such as "Tab", "ctrl+s", "Return") and typed text; each
+	// resolves once the page has handled them.
+	const press = (...keys) => pressKeys(['key', ...keys]);
+	const typeText = (text) => pressKeys(['type', '--delay', '10', text]);
+
+	// Asserts that `element` has the keyboard's focus and draws the focus ring.
+	function assertFocused(element, what) {
+		assert(element && document.activeElement === element,
+			`focus on ${what}, got ${document.activeElement?.outerHTML.slice(0, 120)}`);
+		if (!element.matches('input, select, textarea')) {
+			assert(getComputedStyle(element).outlineStyle === 'solid', `${what} draws the focus ring`);
+		}
+	}
+
+	// Presses `key` until `element` has the focus, at most `limit` times.
+	async function pressUntilFocused(key, element, what, limit = 40) {
+		for (let presses = 0; document.activeElement !== element; presses++) {
+			assert(presses < limit, `${key} never reaches ${what}`);
+			await press(key);
+		}
+		assertFocused(element, what);
+	}
+
+	// Creates a mod on the new-mod screen by keys alone: the fields in tab order, then Enter.
+	async function createModByKeys(name, authors, version) {
+		await waitFor(() => location.pathname === '/new' && $('input[name="mod name"]'));
+		for (const [field, text] of [['mod name', name], ['mod author', authors], ['mod version', version]]) {
+			await press('Tab');
+			assertFocused($(`input[name="${field}"]`), field);
+			await typeText(text);
+		}
+		await press('Return');
+		await waitFor(() => location.pathname === '/edit' && $('table.package-table'));
+	}
+
+	Object.assign(window, {
+		DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, tooltipShown, fakeOpener, packageField,
+		choosePackageOption, press, typeText, assertFocused, pressUntilFocused, createModByKeys
+	});
+})();
+
+// Holds the host's answers to the page's requests, as a slow host would deliver them: an answer
+// that comes meanwhile waits in the page, and the screen that asked sees it only on `release()`.
+// It catches the one-shot answer functions that the interface's client defines on the window.
+window.holdHostAnswers = () => {
+	const define = Object.defineProperty;
+	const held = [];
+	let released = false;
+	Object.defineProperty = function (target, key, descriptor) {
+		if (target === window && /^_\d+$/.test(String(key)) && typeof descriptor.value === 'function') {
+			const answer = descriptor.value;
+			// A request made while holding whose answer comes after the release goes through at once.
+			const hold = (value) => (released ? answer(value) : held.push(() => answer(value)));
+			descriptor = { ...descriptor, value: hold };
+		}
+		return define.call(this, target, key, descriptor);
+	};
+	return {
+		waiting: () => held.length,
+		release() {
+			released = true;
+			Object.defineProperty = define;
+			for (const answer of held.splice(0)) answer();
+		}
+	};
+};
+
+// The window as the desktop sees it: drops from another window, and the page's calls that the
+// host makes (window.fkPage).
+(() => {
+	const dragState = () => e2eHost('dragState');
+
+	// Drags what a second window offers ({uris: [...]} or {text}) onto the application window at
+	// `at` with the real pointer, through the desktop's drag and drop; resolves when it is over.
+	async function dragOntoWindow(what, at = { x: 640, y: 360 }) {
+		const { x, y, targetX, targetY } = await e2eHost('offerDrag', what);
+		// Each step of the hand waits until the desktop has taken the one before: a press made while
+		// an earlier drag still holds the pointer, or before the pointer is over the source, would
+		// reach none of the program's windows.
+		const reached = async (step, check) => {
+			let state = null;
+			await waitFor(async () => check((state = await dragState()))).catch(() => {
+				throw new Error(`the drag never reached ${step}: ${JSON.stringify(state)}`);
+			});
+		};
+		await reached('a free pointer over a shown source', (state) => state.shown && state.free);
+		await e2eHost('xdotool', [['mousemove', String(x), String(y)]]);
+		await reached('the source', (state) => state.pointerIn);
+		await e2eHost('xdotool', [['mousedown', '1']]);
+		await reached('the press', (state) => state.pressed);
+		// Past the distance at which a press becomes a drag.
+		await e2eHost('xdotool', [['mousemove', String(x - 20), String(y + 10)]]);
+		await reached('its start', (state) => state.begun);
+		// Not found by its title: a search over all windows fails when one closes meanwhile.
+		await e2eHost('xdotool', [['mousemove', String(targetX + at.x), String(targetY + at.y)]]);
+		// Released only once the window has answered the drag's position, as a hand would.
+		await reached('the window', (state) => state.overTarget);
+		await e2eHost('xdotool', [['mouseup', '1']]);
+		await reached('its end', (state) => state.ended);
+	}
+
+	const fileUri = (path) => `file://${encodeURI(path)}`;
+
+	// Replaces some of window.fkPage's calls once the interface has installed it and the menu
+	// is complete on screen (for the pictures of what follows).
+	async function stubPageCalls(calls) {
+		await waitFor(() => window.fkPage?.openFile && $('footer a')?.textContent.startsWith('v1'));
+		await painted();
+		Object.assign(window.fkPage, calls);
+	}
+
+	// Saves what the page shows now as <name>.png beside the scenario's own last picture.
+	async function snapshot(name) {
+		await painted();
+		await e2eHost('snapshotPage', { name });
+		await waitFor(() => e2eHost('snapshotSaved', { name }));
+	}
+
+	Object.assign(window, { dragOntoWindow, fileUri, stubPageCalls, snapshot });
+})();
+
+// Adds a style sheet for the scenario's own markup. The host adds it for the page, since
+// the pages' security policy refuses style elements that a script adds.
+window.addStyle = (css) => e2eHost('addStyle', { css });
+
+// Sends one host request the way the interface does and resolves with its answer; rejects with
+// the failure's text.
+window.hostCall = (cmd, args = {}) =>
+	new Promise((resolve, reject) => {
+		const ids = crypto.getRandomValues(new Uint32Array(2));
+		const [ok, failed] = [`_${ids[0]}`, `_${ids[1]}`];
+		const settle = (finish) => (value) => {
+			delete window[ok];
+			delete window[failed];
+			finish(value);
+		};
+		Object.defineProperty(window, ok, { value: settle(resolve), configurable: true });
+		Object.defineProperty(window, failed, { value: settle(reject), configurable: true });
+		window.__HOST_IPC__({ cmd, callback: ids[0], error: ids[1], ...args });
+	});
+
+// Expects a host request to fail and returns its text.
+window.hostFailure = async (cmd, args = {}) => {
+	try {
+		await hostCall(cmd, args);
+	} catch (text) {
+		return text;
+	}
+	throw new Error(`${cmd} was expected to fail`);
+};

@@ -1,0 +1,113 @@
+#include "core/save_temporary.hpp"
+
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "child_process.hpp"
+#include "core/file_ops.hpp"
+#include "temp_folder.hpp"
+
+namespace fk {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Create = std::variant<SaveTemporary, int> (*)(const std::string&);
+
+TEST(SaveTemporary, ReplacesTheTargetWithWhatWasWrittenEitherWay) {
+    const std::pair<const char*, Create> kinds[] = {
+        {"nameless", &SaveTemporary::createNameless},
+        {"named", &SaveTemporary::createNamed},
+    };
+    for (const auto& [kind, create] : kinds) {
+        SCOPED_TRACE(kind);
+        TempFolder folder;
+        writeFile(folder / "mod.fkmod", "old");
+        auto created = create(folder.path());
+        ASSERT_TRUE(std::holds_alternative<SaveTemporary>(created));
+        SaveTemporary& temporary = std::get<SaveTemporary>(created);
+        ASSERT_EQ(::write(temporary.fd(), "new", 3), 3);
+        EXPECT_EQ(temporary.replace(folder / "mod.fkmod"), 0);
+        EXPECT_EQ(readFile(folder / "mod.fkmod"), "new");
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"mod.fkmod"});
+    }
+}
+
+TEST(SaveTemporary, IsRemovedWhenNotUsedOrWhenTheRenameFails) {
+    TempFolder folder;
+    fs::create_directory(folder / "a folder");
+    {
+        auto created = SaveTemporary::createNamed(folder.path());
+        ASSERT_TRUE(std::holds_alternative<SaveTemporary>(created));
+        EXPECT_EQ(namesIn(folder.path()).size(), 2u);
+    }
+    for (const Create create : {&SaveTemporary::createNameless, &SaveTemporary::createNamed}) {
+        auto created = create(folder.path());
+        ASSERT_TRUE(std::holds_alternative<SaveTemporary>(created));
+        EXPECT_EQ(std::get<SaveTemporary>(created).replace(folder / "a folder"), EISDIR);
+    }
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"a folder"});
+}
+
+TEST(SaveTemporary, FolderThatTakesNoFilesGivesItsError) {
+    EXPECT_EQ(std::get<int>(SaveTemporary::create("/nonexistent-folder")), ENOENT);
+}
+
+// Kept alive past the exit on purpose: only the exit's clean-up may remove its file.
+SaveTemporary* keptAlive = nullptr;
+
+TEST(SaveTemporary, NamedFileDoesNotOutliveTheProgram) {
+    TempFolder folder;
+    const std::string output = runInChild(
+        [&] {
+            auto created = SaveTemporary::createNamed(folder.path());
+            if (!std::holds_alternative<SaveTemporary>(created)) return std::string("not created");
+            keptAlive = new SaveTemporary(std::move(std::get<SaveTemporary>(created)));
+            return std::to_string(namesIn(folder.path()).size()) + " file before the exit";
+        },
+        ChildEnd::byExit);
+    EXPECT_EQ(output, "1 file before the exit");
+    EXPECT_TRUE(namesIn(folder.path()).empty());
+}
+
+// True once the process holds a file of `folder` open other than `except`: a save's temporary.
+bool holdsTemporaryIn(const std::string& folder, const std::string& except) {
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = fs::read_symlink(entry.path(), error).string();
+        if (!error && target.starts_with(folder + "/") && target != except) return true;
+    }
+    return false;
+}
+
+// The window closes (the program exits) while a worker is writing a large mod.
+TEST(SaveTemporary, ExitDuringASaveLeavesTheOldOrNewFileAndNothingElse) {
+    TempFolder folder;
+    const std::string file = folder / "mod.fkmod";
+    const std::string oldBytes = "old content", newBytes(64 * 1024 * 1024, 'n');
+    writeFile(file, oldBytes);
+    std::atomic<bool> saved = false;  // out here: the worker outlives the child's lambda
+    const std::string output = runInChild(
+        [&] {
+            std::thread([&] {
+                (void)writeFileBytes(file, newBytes);
+                saved = true;
+            }).detach();
+            while (!saved && !holdsTemporaryIn(folder.path(), file)) sched_yield();
+            return std::string(saved ? "saved before the exit" : "exit during the save");
+        },
+        ChildEnd::byExit);
+    if (output == "saved before the exit") GTEST_SKIP() << "the save ended before the exit began";
+    EXPECT_EQ(output, "exit during the save");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"mod.fkmod"});
+    const std::string content = readFile(file);
+    EXPECT_TRUE(content == oldBytes || content == newBytes) << content.size() << " bytes";
+}
+
+}  // namespace
+}  // namespace fk

@@ -1,9 +1,0 @@
-import type { PackageEntry, ResearchEntry } from '../model';
-
-/** The package being edited: where it sits in the mod and the working copies of it and of its
- *  research entry, which the package editor stores back into the mod only when confirmed. */
-export interface EditContext {
-	modIndex: number;
-	pckg: PackageEntry;
-	research: ResearchEntry | undefined;
-}

@@ -1,0 +1,126 @@
+// @vitest-environment jsdom
+import { cleanup, fireEvent, render, within } from '@testing-library/svelte';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { NEW_PACKAGE_DEFAULTS, type PackageEntry } from '../../model';
+import PackageTable from './PackageTable.svelte';
+
+// jsdom lays nothing out: the rows are given a height and the body a place on the page, as the
+// web view would give them.
+const ROW_HEIGHT = 50;
+const BODY_TOP = 200;
+const VIEWPORT = 500;
+
+function layOut(): void {
+	vi.spyOn(Element.prototype, 'getBoundingClientRect').mockImplementation(function (this: Element) {
+		const top = this.tagName === 'TBODY' ? BODY_TOP - window.scrollY : 0;
+		const height = this.matches('tr.package-item') ? ROW_HEIGHT : 0;
+		return DOMRect.fromRect({ x: 0, y: top, width: 0, height });
+	});
+	Object.defineProperty(window, 'innerHeight', { value: VIEWPORT, configurable: true });
+}
+
+function placeViewport(scrollY: number): void {
+	Object.defineProperty(window, 'scrollY', { value: scrollY, configurable: true });
+}
+
+async function scrollTo(scrollY: number): Promise<void> {
+	placeViewport(scrollY);
+	await fireEvent.scroll(window);
+}
+
+const packages = (count: number): PackageEntry[] =>
+	Array.from({ length: count }, (_, i) => ({ ...NEW_PACKAGE_DEFAULTS, name: `${i + 1} pin P` }));
+
+function show(rows: PackageEntry[]) {
+	const onOpen = vi.fn();
+	const onDelete = vi.fn();
+	render(PackageTable, {
+		props: { rows, sortKey: 'default', descending: false, onSort: vi.fn(), onOpen, onDelete, onAdd: vi.fn() }
+	});
+	return { onOpen, onDelete };
+}
+
+const drawnRows = () => [...document.querySelectorAll('tbody tr.package-item')] as HTMLTableRowElement[];
+const positions = () => drawnRows().map((row) => row.cells[0].textContent);
+const spacerHeights = () =>
+	[...document.querySelectorAll<HTMLTableCellElement>('tbody tr.spacer td')].map((cell) => parseFloat(cell.style.height));
+
+afterEach(() => {
+	cleanup();
+	vi.restoreAllMocks();
+	Reflect.deleteProperty(window, 'scrollY');
+	Reflect.deleteProperty(window, 'innerHeight');
+});
+
+describe('a long table', () => {
+	beforeEach(layOut);
+
+	// The viewport shows ten rows; ten more are drawn beyond each of its edges.
+	it.each([
+		['at the top', 0, '#1', '#16', [0, 984 * ROW_HEIGHT]],
+		['in the middle', BODY_TOP + 500 * ROW_HEIGHT, '#491', '#520', [490 * ROW_HEIGHT, 480 * ROW_HEIGHT]],
+		['at the end', BODY_TOP + 995 * ROW_HEIGHT, '#986', '#1000', [985 * ROW_HEIGHT, 0]]
+	])('draws the rows near the viewport %s from the start, the space of the others kept', (_where, scrollY, first, last, spacers) => {
+		placeViewport(scrollY);
+		show(packages(1000));
+		expect([positions()[0], positions().at(-1)]).toEqual([first, last]);
+		expect(spacerHeights().filter((height) => height > 0)).toEqual(spacers.filter((height) => height > 0));
+		expect(spacerHeights().reduce((sum, height) => sum + height, 0) + drawnRows().length * ROW_HEIGHT).toBe(
+			1000 * ROW_HEIGHT
+		);
+	});
+
+	it('opens and deletes the row that was clicked, counted in the whole table', async () => {
+		const rows = packages(1000);
+		const { onOpen, onDelete } = show(rows);
+		await scrollTo(BODY_TOP + 500 * ROW_HEIGHT);
+		const row = drawnRows().find((drawn) => drawn.cells[0].textContent === '#503');
+		if (!row) throw new Error('row #503 is not drawn');
+		await fireEvent.click(row);
+		expect(onOpen).toHaveBeenCalledWith(rows[502]);
+		await fireEvent.click(within(row).getByRole('button', { name: 'Delete package' }));
+		expect(onDelete).toHaveBeenCalledWith(502);
+	});
+
+	it('sizes its columns by the longest text of every row, drawn or not', async () => {
+		const rows = packages(1000);
+		rows[900] = { ...rows[900], name: 'A very long name far down', cost: 123456789, perf: 1234.5 };
+		rows[950] = { ...rows[950], time: 120, stab: 99, res: 0 };
+		show(rows);
+		const sizer = document.querySelector('tbody tr[aria-hidden="true"]:not(.spacer)') as HTMLTableRowElement;
+		expect(sizer.cells[9].querySelector('icon')).not.toBeNull();
+		expect([...sizer.cells].map((cell) => cell.textContent?.trim())).toEqual(
+			['#1000', '', 'A very long name far down', '$123 456 789', '120D', '$10', '1 234.5', '99', '0', '', '']
+		);
+	});
+});
+
+const firstPositions = (count: number) => Array.from({ length: count }, (_, i) => `#${i + 1}`);
+
+it('tells screen readers how many rows a long table has and where each drawn row stands', async () => {
+	layOut();
+	const rows = packages(1000);
+	rows[500] = { ...rows[500], res: 0 };
+	show(rows);
+	await scrollTo(BODY_TOP + 500 * ROW_HEIGHT);
+	expect(document.querySelector('table')!.getAttribute('aria-rowcount')).toBe('1002'); // the head and the add row too
+	const row = drawnRows().find((drawn) => drawn.cells[0].textContent === '#501')!;
+	expect(row.getAttribute('aria-rowindex')).toBe('502');
+	expect(row.cells[9].textContent).toBe('Has associated research');
+	expect(document.querySelector('tfoot tr')!.getAttribute('aria-rowindex')).toBe('1002');
+});
+
+it('draws every row of a short table, and nothing else', () => {
+	layOut();
+	show(packages(200));
+	expect(positions()).toEqual(firstPositions(200));
+	expect(document.querySelectorAll('tbody tr:not(.package-item)')).toHaveLength(0);
+});
+
+it('draws the first rows of a long table where nothing is laid out, at an estimated row height', () => {
+	// A window of 520 px at the top of the page holds ten rows of 52 px; ten more are drawn below.
+	Object.defineProperty(window, 'innerHeight', { value: 520, configurable: true });
+	placeViewport(0);
+	show(packages(1000));
+	expect(positions()).toEqual(firstPositions(20));
+});

@@ -1,0 +1,77 @@
+// The package table's columns, left to right: the one list that the head, the rows, the sort,
+// the sizer row of a long table and the column count follow.
+import type { PackageEntry } from '../../model';
+import { costCell, positionCell, statCell, timeCell, unitCell } from './table_cells';
+import type { SortField } from './table_sort';
+
+interface ColumnHead {
+	/** Names the column among the others. */
+	key: string;
+	/** The head cell's title; the columns without one cannot be sorted. */
+	title: string;
+	/** The package field that the head cell orders the rows by. */
+	sort?: SortField;
+	/** The cells' style class. */
+	cellClass?: string;
+}
+
+/** A column of text: the row's position, or a package field. */
+export interface TextColumn extends ColumnHead {
+	cell: 'text';
+	/** The cell's text for the row at `index` of the table. */
+	text: (row: PackageEntry, index: number) => string;
+	/** Width hint: the column's longest text over all rows, which a long table's sizer row holds. */
+	widest: (rows: readonly PackageEntry[]) => string;
+}
+
+/** A column of drawn cells. Pictures and buttons are alike in every row, so a drawn row gives the
+ *  width; only the research mark can be missing from the rows drawn, and the sizer row holds one
+ *  when any row has it. */
+export interface DrawnColumn extends ColumnHead {
+	cell: 'picture' | 'research mark' | 'delete button';
+}
+
+export type Column = TextColumn | DrawnColumn;
+
+function longestText<T>(values: Iterable<T>, text: (value: T) => string): string {
+	let longest = '';
+	for (const value of values) {
+		const candidate = text(value);
+		if (candidate.length > longest.length) longest = candidate;
+	}
+	return longest;
+}
+
+/** A package field as text; its head sorts by it. Rows often share values, and each value needs
+ *  its text only once when the longest is looked for. */
+function fieldColumn<K extends SortField>(key: K, title: string, text: (value: PackageEntry[K]) => string): TextColumn {
+	return {
+		key,
+		title,
+		sort: key,
+		cell: 'text',
+		text: (row) => text(row[key]),
+		widest: (rows) => longestText(new Set(rows.map((row) => row[key])), text)
+	};
+}
+
+export const TABLE_COLUMNS: readonly Column[] = [
+	{
+		key: 'position',
+		title: '',
+		cellClass: 'position',
+		cell: 'text',
+		text: (_, index) => positionCell(index),
+		widest: (rows) => positionCell(rows.length - 1)
+	},
+	{ key: 'picture', title: '', cell: 'picture' },
+	fieldColumn('name', 'Package', (name) => name),
+	fieldColumn('cost', 'Cost', costCell),
+	fieldColumn('time', 'Time', timeCell),
+	fieldColumn('unit', 'Unit', unitCell),
+	fieldColumn('perf', 'Perf.', statCell),
+	fieldColumn('stab', 'Stability', statCell),
+	fieldColumn('build', 'Build', statCell),
+	{ key: 'research', title: '', cell: 'research mark' },
+	{ key: 'delete', title: '', cell: 'delete button' }
+];

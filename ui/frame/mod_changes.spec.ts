@@ -1,0 +1,92 @@
+import { get, writable } from 'svelte/store';
+import { describe, expect, it } from 'vitest';
+import { NEW_PACKAGE_DEFAULTS, NEW_RESEARCH_DEFAULTS, writeModFile, type Mod } from '../model';
+import { hasUnsavedChanges, modChanges } from './mod_changes';
+
+const META = { author: 'Ada', name: 'Tiny Chips', version: '1.0', gameVersion: '0.2.12', toolVersion: '1.0.0' };
+
+function heldMod(): Mod {
+	return { meta: { ...META }, packages: [{ ...NEW_PACKAGE_DEFAULTS }], research: [NEW_RESEARCH_DEFAULTS('DIP', 'x')] };
+}
+
+describe('hasUnsavedChanges', () => {
+	const saved = writeModFile(heldMod());
+	it.each<[string, (mod: Mod) => void, boolean]>([
+		['nothing changed', () => {}, false],
+		['a package field changed', (mod) => (mod.packages[0].cost = 1), true],
+		['a field emptied', (mod) => (mod.packages[0].perf = null), true],
+		['a package added', (mod) => mod.packages.push({ ...NEW_PACKAGE_DEFAULTS, name: '2 pin X' }), true],
+		['a research entry removed', (mod) => mod.research?.pop(), true],
+		['the header changed', (mod) => (mod.meta.toolVersion = '1.0.1'), true],
+		['a change undone by hand', (mod) => ((mod.packages[0].cost = 1), (mod.packages[0].cost = 1000)), false],
+		['every record replaced by an equal copy', (mod) => (mod.packages = mod.packages.map((pckg) => ({ ...pckg }))), false]
+	])('%s', (_, change, unsaved) => {
+		const mod = heldMod();
+		change(mod);
+		expect(hasUnsavedChanges(mod, saved)).toBe(unsaved);
+	});
+
+	it('holds nothing unsaved while no mod is held', () => {
+		expect(hasUnsavedChanges(undefined, undefined)).toBe(false);
+	});
+});
+
+describe('the record of a store', () => {
+	function storeWith(mod?: Mod) {
+		const store = writable<Mod | undefined>(mod);
+		return { store, changes: modChanges(store), unsaved: () => get(modChanges(store).unsaved) };
+	}
+
+	it('takes what the store held when first asked as loaded, and follows each publish', () => {
+		const mod = heldMod();
+		const { store, changes, unsaved } = storeWith(mod);
+		expect(unsaved()).toBe(false);
+		mod.packages[0].name = '16 pin DIP';
+		expect(unsaved()).toBe(false); // a change counts once it is published
+		store.set(mod);
+		expect(unsaved()).toBe(true);
+		expect(changes.unsavedModName()).toBe('Tiny Chips');
+		mod.packages[0].name = NEW_PACKAGE_DEFAULTS.name;
+		store.set(mod);
+		expect(changes.unsavedModName()).toBeNull();
+	});
+
+	it('counts a newly held mod as unchanged until its first change, a new empty one too', () => {
+		const { store, changes, unsaved } = storeWith(heldMod());
+		const fresh: Mod = { meta: { ...META, name: 'New' }, packages: [], research: [] };
+		store.set({ ...heldMod(), packages: [] });
+		expect(unsaved()).toBe(true);
+		changes.hold(fresh);
+		expect(get(store)).toBe(fresh);
+		expect(unsaved()).toBe(false);
+		fresh.packages.push({ ...NEW_PACKAGE_DEFAULTS });
+		store.set(fresh);
+		expect(changes.unsavedModName()).toBe('New');
+	});
+
+	it('is clean after a save of the mod as it is, and not after a save of an older state', () => {
+		const mod = heldMod();
+		const { store, changes, unsaved } = storeWith(mod);
+		mod.meta.version = '1.1';
+		store.set(mod);
+		const written = writeModFile(mod);
+		changes.markSaved(written);
+		expect(unsaved()).toBe(false);
+		// Edited while the write was on its way: the file holds the state before.
+		mod.meta.version = '1.2';
+		store.set(mod);
+		changes.markSaved(written);
+		expect(unsaved()).toBe(true);
+	});
+
+	it('holds nothing unsaved while the store is empty', () => {
+		const { changes, unsaved } = storeWith();
+		expect(unsaved()).toBe(false);
+		expect(changes.unsavedModName()).toBeNull();
+	});
+
+	it('is one record per store', () => {
+		const store = writable<Mod | undefined>(undefined);
+		expect(modChanges(store)).toBe(modChanges(store));
+	});
+});

@@ -1,0 +1,60 @@
+// Whether the held mod differs from what was last loaded, created or saved. One rule decides it:
+// the writer's text of the mod against the text of that moment. It is exact, no change has to
+// mark itself, and a change undone by hand counts as none. The text is written once per publish
+// of the store, never per drawing.
+import { get, writable, type Readable } from 'svelte/store';
+import { writeModFile, type Mod } from '../model';
+import type { ModStore } from './store';
+
+/** The rule: a mod is held and its text is not the one last loaded, created or saved. */
+export function hasUnsavedChanges(mod: Mod | undefined, savedText: string | undefined): boolean {
+	return mod !== undefined && writeModFile(mod) !== savedText;
+}
+
+export class ModChanges {
+	readonly #store: ModStore;
+	#savedText: string | undefined;
+	readonly #unsaved = writable(false);
+
+	constructor(store: ModStore) {
+		this.#store = store;
+		const held = get(store);
+		// What the store holds when it is first looked at counts as loaded.
+		this.#savedText = held && writeModFile(held);
+		store.subscribe((mod) => this.#unsaved.set(hasUnsavedChanges(mod, this.#savedText)));
+	}
+
+	/** True while the held mod has changes that no file holds. */
+	get unsaved(): Readable<boolean> {
+		return { subscribe: this.#unsaved.subscribe };
+	}
+
+	/** The held mod's name while it has unsaved changes, else null. */
+	unsavedModName(): string | null {
+		return get(this.#unsaved) ? (get(this.#store)?.meta.name ?? null) : null;
+	}
+
+	/** Puts a mod just loaded or created into the store, as unchanged. */
+	hold(mod: Mod): void {
+		this.#savedText = writeModFile(mod);
+		this.#store.set(mod);
+	}
+
+	/** The held mod was written to a file as `text`. */
+	markSaved(text: string): void {
+		this.#savedText = text;
+		this.#unsaved.set(hasUnsavedChanges(get(this.#store), text));
+	}
+}
+
+// One record per store, made when a screen or the page entry first asks for it.
+const changesOfStore = new WeakMap<ModStore, ModChanges>();
+
+export function modChanges(store: ModStore): ModChanges {
+	let changes = changesOfStore.get(store);
+	if (!changes) {
+		changes = new ModChanges(store);
+		changesOfStore.set(store, changes);
+	}
+	return changes;
+}
