@@ -13,8 +13,15 @@ assert(!$('p.error-p'), `the save failed: ${$('p.error-p')?.textContent}`);
 const written = await e2eHost('readFile', { path: saved });
 assert(written.text?.split('\n').length === 2 * PACKAGES + 4, 'the saved file holds the whole mod');
 
+// The preview draws the boxes near its viewport, all at once: it is painted once they are there
+// and the area scrolls as far as the tree is wide (its grid unit is 102 px).
+const TREE_WIDTH = (TREE_COLUMNS - 1) * 102;
 const preview_1k_ms = await untilPainted(
 	() => button('aside', 'Preview R&D').click(),
-	() => $$('.box.mod-research').length === PACKAGES / UNRESEARCHED_EVERY
+	() => $('.bg')?.scrollWidth > TREE_WIDTH && $$('.box.mod-research').length > 0
 );
+// Scrolling through the tree meets every mod box.
+const modBoxes = new Set();
+await scrollThrough($('.bg'), () => $$('.box.mod-research').forEach((box) => modBoxes.add(box.dataset.tooltip)));
+assert(modBoxes.size === PACKAGES / UNRESEARCHED_EVERY, `the preview holds ${modBoxes.size} mod boxes`);
 return { load_10k_ms, save_10k_ms, preview_1k_ms, file_bytes: written.text.length };

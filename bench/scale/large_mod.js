@@ -3,6 +3,7 @@
 // menu through the real bridge and the scripted file dialog, and the means to time what follows.
 const PACKAGES = 10_000;
 const UNRESEARCHED_EVERY = 10;
+const TREE_COLUMNS = 110;
 
 const packageName = (i) => `${2 + ((i * 37) % 9998)} pin P${i}`;
 // A permutation of the indices, so that sorting by cost really reorders the table.
@@ -16,7 +17,7 @@ function largeModText() {
 		packages.push(`${packageName(i)}|${packageCost(i)}|${i % 60}|${10 + (i % 500) / 100}|${i % 997}|1.5|0.3|${res}|${5000 + i}|${i % 6}|PGAGold;`);
 		// The 1,000 boxes of the preview fill the tree's width, ten rows deep.
 		const box = Math.floor(i / UNRESEARCHED_EVERY);
-		research.push(`${packageName(i)}|CPU|Custom|${150000 + i}|400|${900 + i}|${1970 + (i % 40)}|1|${1 + (box % 110)}|1|${Math.floor(box / 110) % 20};`);
+		research.push(`${packageName(i)}|CPU|Custom|${150000 + i}|400|${900 + i}|${1970 + (i % 40)}|1|${1 + (box % TREE_COLUMNS)}|1|${Math.floor(box / TREE_COLUMNS) % 20};`);
 	}
 	return [
 		'[Author: Bench][Name: Large mod][Mod Version: 1.0][Supported Version: 0.2.12][Tool Version: 1.0.0]',

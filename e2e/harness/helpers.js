@@ -82,8 +82,22 @@
 		});
 	}
 
+	// Scrolls an area over its whole extent, a viewport at a time, row by row, and calls `visit` once
+	// each stop has been painted: for areas that draw only what is near their viewport.
+	async function scrollThrough(area, visit) {
+		const stops = (extent, size) => Array.from({ length: Math.ceil(extent / size) }, (_, step) => step * size);
+		for (const top of stops(area.scrollHeight, area.clientHeight)) {
+			for (const left of stops(area.scrollWidth, area.clientWidth)) {
+				area.scrollTo({ left, top, behavior: 'instant' });
+				await painted();
+				await visit();
+			}
+		}
+	}
+
 	Object.assign(window, {
-		decoded, $, $$, assert, waitFor, click, typeInto, painted, settled, requestsAnswered, consoleLines
+		decoded, $, $$, assert, waitFor, click, typeInto, painted, settled, requestsAnswered, consoleLines,
+		scrollThrough
 	});
 })();
 

@@ -14,6 +14,8 @@ export function hasUnsavedChanges(mod: Mod | undefined, savedText: string | unde
 export class ModChanges {
 	readonly #store: ModStore;
 	#savedText: string | undefined;
+	/** The mod just held, until the store has published it: its text is the saved one already. */
+	#justHeld: Mod | undefined;
 	readonly #unsaved = writable(false);
 
 	constructor(store: ModStore) {
@@ -21,7 +23,11 @@ export class ModChanges {
 		const held = get(store);
 		// What the store holds when it is first looked at counts as loaded.
 		this.#savedText = held && writeModFile(held);
-		store.subscribe((mod) => this.#unsaved.set(hasUnsavedChanges(mod, this.#savedText)));
+		store.subscribe((mod) => {
+			const held = mod !== undefined && mod === this.#justHeld;
+			this.#justHeld = undefined;
+			this.#unsaved.set(!held && hasUnsavedChanges(mod, this.#savedText));
+		});
 	}
 
 	/** True while the held mod has changes that no file holds. */
@@ -37,7 +43,10 @@ export class ModChanges {
 	/** Puts a mod just loaded or created into the store, as unchanged. */
 	hold(mod: Mod): void {
 		this.#savedText = writeModFile(mod);
+		// Writing a long mod a second time for the publish below would only give the same text.
+		this.#justHeld = mod;
 		this.#store.set(mod);
+		this.#justHeld = undefined;
 	}
 
 	/** The held mod was written to a file as `text`. */

@@ -1,12 +1,16 @@
 import { BaseResearchCatalogue, firstResearchByName, type Mod, type PackageEntry } from '../../model';
-import { placeBox, type ResearchItem } from './research_box';
+import { placeBox, type BoxPlace, type ResearchItem } from './research_box';
 
-/** One box of the preview: what ResearchBox is given. */
+/** One box of the preview: what ResearchBox is given, its place worked out once. */
 export interface PreviewItem {
 	res: ResearchItem;
 	img?: string;
 	isMod: boolean;
+	place: BoxPlace;
 }
+
+/** An item before its place is known. */
+type UnplacedItem = Omit<PreviewItem, 'place'>;
 
 const TREE_TAB = 'CPU';
 
@@ -16,9 +20,9 @@ function isDrawn(pckg: PackageEntry): boolean {
 }
 
 /** The mod's own research, in package order; a package without an entry of its name has nothing to show. */
-function modItems(mod: Mod): PreviewItem[] {
+function modItems(mod: Mod): UnplacedItem[] {
 	const firstByName = firstResearchByName(mod.research);
-	return mod.packages.filter(isDrawn).flatMap((pckg): PreviewItem[] => {
+	return mod.packages.filter(isDrawn).flatMap((pckg): UnplacedItem[] => {
 		const res = firstByName.get(pckg.name);
 		return res ? [{ res, img: pckg.img, isMod: true }] : [];
 	});
@@ -31,8 +35,11 @@ function modItems(mod: Mod): PreviewItem[] {
  */
 export function previewItems(mod: Mod | undefined): PreviewItem[] {
 	const base = BaseResearchCatalogue.filter((row) => row.tab === TREE_TAB).map(
-		(row): PreviewItem => ({ res: row, isMod: false })
+		(row): UnplacedItem => ({ res: row, isMod: false })
 	);
 	const own = mod ? modItems(mod) : [];
-	return [...base, ...own].filter((item) => placeBox(item.res) !== undefined);
+	return [...base, ...own].flatMap((item) => {
+		const place = placeBox(item.res);
+		return place ? [{ ...item, place }] : [];
+	});
 }

@@ -15,10 +15,14 @@ export type ResearchItem = Readonly<
 
 /** A box's smallest content width and height, in CSS pixels. */
 export const RD_BOX_SIZE = 84;
+/** The width of a box's border, in CSS pixels. */
+export const RD_BOX_BORDER = 2;
+/** A box's width and height with its border, where its content does not make it larger. */
+export const RD_BOX_OUTER_SIZE = RD_BOX_SIZE + 2 * RD_BOX_BORDER;
 /** Distance of grid column 0 and grid row 0 from the drawing area's padding edge, in CSS pixels. */
 const RD_BOX_OFFSET = 24;
 /** Distance between neighbouring grid columns and rows: a box and its gap, in CSS pixels. */
-const RD_GRID_UNIT = RD_BOX_SIZE + 18;
+export const RD_GRID_UNIT = RD_BOX_SIZE + 18;
 
 /** The row, counted from 1, of an item whose own `y` does not place it; other categories get 4. */
 const DEFAULT_ROWS: ReadonlyMap<string, number> = new Map([
