@@ -78,10 +78,16 @@ nlohmann::json DragSource::offer(const nlohmann::json& what) {
 
 nlohmann::json DragSource::state() const {
     GdkDisplay* display = gdk_display_get_default();
+    // Whatever this program asked of the X server (an earlier drag's ungrab) is done first.
+    gdk_display_sync(display);
     GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
-    return {{"shown", shown_},         {"free", !gdk_display_device_is_grabbed(display, pointer)},
-            {"pointerIn", pointerIn_}, {"pressed", pressed_},
-            {"begun", begun_},         {"overTarget", overTarget_},
+    // Asked of the server: a press while the button is still down would make no event at all.
+    GdkModifierType buttons{};
+    gdk_device_get_state(pointer, gdk_get_default_root_window(), nullptr, &buttons);
+    const bool free =
+        !gdk_display_device_is_grabbed(display, pointer) && (buttons & GDK_BUTTON1_MASK) == 0;
+    return {{"shown", shown_},     {"free", free},    {"pointerIn", pointerIn_},
+            {"pressed", pressed_}, {"begun", begun_}, {"overTarget", overTarget_},
             {"ended", ended_}};
 }
 

@@ -24,9 +24,9 @@ class DragSource {
     nlohmann::json offer(const nlohmann::json& what);
 
     // {shown, free, pointerIn, pressed, begun, overTarget, ended}: the source is on screen; no
-    // earlier drag holds the pointer any more; the pointer is over the source; the button went
-    // down on it; a drag from it has begun; it has moved over the target; it is over (dropped or
-    // refused).
+    // earlier drag holds the pointer or its button any more (as the X server sees it); the
+    // pointer is over the source; the button went down on it; a drag from it has begun; it has
+    // moved over the target; it is over (dropped or refused).
     nlohmann::json state() const;
 
   private:
