@@ -20,10 +20,9 @@ export default {
 		// puts the output (and the generated files) into its own build folder.
 		adapter: adapter({ pages: OUTPUT, assets: OUTPUT, fallback: 'index.html', strict: true }),
 		outDir: process.env.FK_UI_KIT_DIR ?? '.svelte-kit',
-		// A script module per screen: the first screen evaluates only its own code. Each start page
-		// preloads its screen's modules and style sheets (scripts/finish-build.mjs), so that they
-		// still come in a single request wave.
-		output: { bundleStrategy: 'split' },
+		// One script and one style sheet for the whole interface: measured at start-up, the two
+		// requests beat a module per screen, whose modules come in more request waves.
+		output: { bundleStrategy: 'single' },
 		// Only the application's own files may run, style, draw or be fetched; no frames, no
 		// plugins. The start page's boot script is allowed by its hash.
 		csp: {
