@@ -27,7 +27,7 @@ const entries = () =>
 const recent = await waitFor(async () => {
 	const found = await entries();
 	return found.length === 2 && found;
-}, 5000);
+});
 const hrefs = recent.map((entry) => entry.getAttribute('href')).sort();
 assert(JSON.stringify(hrefs) === JSON.stringify([fileUri(saved), fileUri(tiny)].sort()), JSON.stringify(hrefs));
 for (const entry of recent) {

@@ -242,6 +242,13 @@
 		assertFocused(element, what);
 	}
 
+	// The new-mod screen's three text fields (name, authors, version), once they are all there.
+	const newModFields = () =>
+		waitFor(() => {
+			const fields = ['mod name', 'mod author', 'mod version'].map((name) => $(`input[name="${name}"]`));
+			return fields.every(Boolean) && fields;
+		});
+
 	// Creates a mod on the new-mod screen by keys alone: the fields in tab order, then Enter.
 	async function createModByKeys(name, authors, version) {
 		await waitFor(() => location.pathname === '/new' && $('input[name="mod name"]'));
@@ -256,7 +263,7 @@
 
 	Object.assign(window, {
 		DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, tooltipShown, fakeOpener, packageField,
-		choosePackageOption, press, typeText, assertFocused, pressUntilFocused, createModByKeys
+		choosePackageOption, press, typeText, assertFocused, pressUntilFocused, newModFields, createModByKeys
 	});
 })();
 

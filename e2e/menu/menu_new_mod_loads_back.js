@@ -3,10 +3,7 @@
 // line, and loads back from the menu into the editor. Saved, it counts as unchanged: going back
 // to the menu and on to a new mod asks nothing.
 click(await waitFor(() => buttonNamed('New Modification', 'main')));
-const fields = await waitFor(() => {
-	const found = ['mod name', 'mod author', 'mod version'].map((name) => $(`input[name="${name}"]`));
-	return found.every(Boolean) && found;
-}, 10000);
+const fields = await newModFields();
 fields.forEach((field, i) => typeInto(field, ['Empty Start', 'Ann', '0.1'][i]));
 click('button[aria-label="Confirm"]');
 await waitFor(() => location.pathname === '/edit' && $('.package-add-item'));

@@ -2,10 +2,7 @@
 // From the menu to a new mod, typed with real key presses and confirmed with Enter in the version
 // field; the editor opens, and back in the menu the new mod is offered for further editing.
 (await waitFor(() => buttonNamed('New Modification', 'main'))).click();
-const [name, authors, version] = await waitFor(() => {
-	const fields = ['mod name', 'mod author', 'mod version'].map((n) => $(`input[name="${n}"]`));
-	return fields.every(Boolean) && fields;
-});
+const [name, authors, version] = await newModFields();
 assert(location.pathname === '/new', 'the new-mod screen');
 
 // Each field has all of its keys before the focus moves on.

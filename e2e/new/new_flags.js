@@ -2,10 +2,7 @@
 // Loaded directly, the new-mod screen starts empty. A confirmation with bad texts, by Enter in a
 // changed field, flags the fields and keeps the screen as it is while the address gains the
 // fields; a flag goes when its field is changed and left.
-const fields = await waitFor(() => {
-	const found = ['mod name', 'mod author', 'mod version'].map((n) => $(`input[name="${n}"]`));
-	return found.every(Boolean) && found;
-});
+const fields = await newModFields();
 const [name, authors, version] = fields;
 assert($('h2').textContent === 'Create a New Mod', 'the heading');
 const counters = () => $$('.text-length').map((counter) => counter.textContent).join();

@@ -13,10 +13,7 @@ await waitFor(() => location.pathname === '/edit' && $('.package-item'));
 click(buttonNamed('Back to menu', 'aside'));
 click(await waitFor(() => buttonNamed('New Modification', 'main')));
 
-const fields = await waitFor(() => {
-	const found = ['mod name', 'mod author', 'mod version'].map((name) => $(`input[name="${name}"]`));
-	return found.every(Boolean) && found;
-}, 10000);
+const fields = await newModFields();
 fields.forEach((field, i) => typeInto(field, ['Late Mod', 'Ann', '2.0'][i]));
 const slowHost = holdHostAnswers();
 click('button[aria-label="Confirm"]');

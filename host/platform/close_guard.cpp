@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/gobject_ptr.hpp"
+#include "platform/guarded.hpp"
 #include "platform/page_call.hpp"
 
 namespace fk {
@@ -61,12 +62,11 @@ struct CloseGuard::State : std::enable_shared_from_this<State> {
         auto* state = static_cast<State*>(self);
         state->pageTimeout = 0;
         std::cerr << "the page did not say whether it holds unsaved changes" << std::endl;
-        try {
+        const bool shown = guarded("showing the question", [state] {
             state->ask(std::nullopt);
-        } catch (const std::exception& failure) {
-            std::cerr << "the question could not be shown: " << failure.what() << std::endl;
-            state->stage = Stage::idle;
-        }
+            return true;
+        });
+        if (!shown) state->stage = Stage::idle;
         // Asked first: the cancelled call's answer then finds the question already up.
         g_cancellable_cancel(state->pageQuestion.get());
         return G_SOURCE_REMOVE;
@@ -75,8 +75,7 @@ struct CloseGuard::State : std::enable_shared_from_this<State> {
     void onPageAnswer(JSCValue* value, const GError* error) {
         if (pageTimeout) g_source_remove(std::exchange(pageTimeout, 0));
         if (error) {
-            std::cerr << "the page could not say whether it holds unsaved changes: "
-                      << error->message << std::endl;
+            logFailure("asking the page about unsaved changes", error->message);
             ask(std::nullopt);
         } else if (jsc_value_is_null(value) || jsc_value_is_undefined(value)) {
             close();
@@ -107,7 +106,7 @@ struct CloseGuard::State : std::enable_shared_from_this<State> {
     static void onResponse(GtkDialog* dialog, gint response, gpointer self) {
         auto* state = static_cast<State*>(self);
         gtk_widget_destroy(GTK_WIDGET(dialog));
-        try {
+        const bool carriedOut = guarded("carrying out the answer to closing", [&] {
             if (response == GTK_RESPONSE_CLOSE) {
                 state->close();
             } else if (response == GTK_RESPONSE_ACCEPT) {
@@ -115,11 +114,9 @@ struct CloseGuard::State : std::enable_shared_from_this<State> {
             } else {
                 state->stage = Stage::idle;  // Cancel, Escape or the question's own close
             }
-        } catch (const std::exception& failure) {
-            std::cerr << "the answer to closing could not be carried out: " << failure.what()
-                      << std::endl;
-            state->stage = Stage::idle;
-        }
+            return true;
+        });
+        if (!carriedOut) state->stage = Stage::idle;
     }
 
     // The window stays open until the page has saved. A page that never answers (hung) leaves
@@ -131,9 +128,7 @@ struct CloseGuard::State : std::enable_shared_from_this<State> {
                  [weak = weak_from_this(), ask](JSCValue* value, const GError* error) {
                      const auto state = weak.lock();
                      if (!state) return;
-                     if (error)
-                         std::cerr << "saving before closing failed: " << error->message
-                                   << std::endl;
+                     if (error) logFailure("saving before closing", error->message);
                      if (!error && jsc_value_is_boolean(value) && jsc_value_to_boolean(value)) {
                          state->close();  // saved: closing is what the user asked for
                      } else if (state->generation == ask) {
@@ -163,17 +158,16 @@ CloseGuard::~CloseGuard() = default;
 void CloseGuard::attach(GtkWindow* window, WebKitWebView* view) {
     state_->window = window;
     state_->view = view;
-    g_signal_connect(
-        window, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer state) -> gboolean {
-            try {
-                return static_cast<State*>(state)->onCloseRequest();
-            } catch (const std::exception& failure) {
-                // Closing would lose any unsaved work; the user can try again.
-                std::cerr << "closing could not be checked: " << failure.what() << std::endl;
-                return TRUE;
-            }
-        }),
-        state_.get());
+    g_signal_connect(window, "delete-event",
+                     G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer state) -> gboolean {
+                         const std::optional<bool> keepOpen =
+                             guarded("checking whether the window may close", [&] {
+                                 return std::optional(static_cast<State*>(state)->onCloseRequest());
+                             });
+                         // Closing would lose any unsaved work; the user can try again.
+                         return keepOpen.value_or(true);
+                     }),
+                     state_.get());
 }
 
 CloseGuard::Stage CloseGuard::stage() const { return state_->stage; }

@@ -1,8 +1,7 @@
 #include "platform/desktop_files.hpp"
 
-#include <iostream>
-
 #include "platform/file_drop.hpp"
+#include "platform/guarded.hpp"
 #include "platform/page_call.hpp"
 
 namespace fk {
@@ -32,12 +31,8 @@ void DesktopFiles::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpo
     if (event != WEBKIT_LOAD_FINISHED) return;
     auto* files = static_cast<DesktopFiles*>(self);
     g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(onLoadChanged), self);
-    try {
-        files->open(*files->startFile_, 0);
-    } catch (const std::exception& failure) {
-        std::cerr << "the file to open could not be handed to the page: " << failure.what()
-                  << std::endl;
-    }
+    guarded("handing the file to open to the page",
+            [files] { files->open(*files->startFile_, 0); });
 }
 
 void DesktopFiles::open(const std::string& path, int othersDropped) {
@@ -51,9 +46,7 @@ void DesktopFiles::open(const std::string& path, int othersDropped) {
     g_variant_builder_add(&arguments, "{sv}", "othersDropped", g_variant_new_int32(othersDropped));
     callPage(view_, kOpenFile, g_variant_builder_end(&arguments), nullptr,
              [](JSCValue*, const GError* error) {
-                 if (error)
-                     std::cerr << "opening a file in the page failed: " << error->message
-                               << std::endl;
+                 if (error) logFailure("opening a file in the page", error->message);
              });
 }
 

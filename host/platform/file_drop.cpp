@@ -1,6 +1,6 @@
 #include "platform/file_drop.hpp"
 
-#include <iostream>
+#include "platform/guarded.hpp"
 
 namespace fk {
 namespace {
@@ -23,13 +23,11 @@ std::vector<std::string> localFilesOf(const char* const* uris) {
 
 void onDataReceived(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData* data, guint, guint,
                     gpointer handler) {
-    try {
+    guarded("opening a dropped file", [&] {
         g_auto(GStrv) uris = gtk_selection_data_get_uris(data);
         const std::vector<std::string> files = localFilesOf(uris);
         if (!files.empty()) (*static_cast<DroppedFiles*>(handler))(files);
-    } catch (const std::exception& failure) {
-        std::cerr << "a dropped file could not be opened: " << failure.what() << std::endl;
-    }
+    });
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "platform/page_call.hpp"
 
-#include <iostream>
 #include <memory>
+
+#include "platform/guarded.hpp"
 
 namespace fk {
 
@@ -11,14 +12,12 @@ void callPage(WebKitWebView* view, const char* body, GVariant* arguments, GCance
         view, body, -1, arguments, nullptr, nullptr, cancellable,
         [](GObject* source, GAsyncResult* result, gpointer data) {
             const std::unique_ptr<PageAnswer> answer(static_cast<PageAnswer*>(data));
-            try {
+            guarded("a call into the page", [&] {
                 g_autoptr(GError) error = nullptr;
                 g_autoptr(JSCValue) value = webkit_web_view_call_async_javascript_function_finish(
                     WEBKIT_WEB_VIEW(source), result, &error);
                 (*answer)(value, error);
-            } catch (const std::exception& failure) {
-                std::cerr << "a call into the page failed: " << failure.what() << std::endl;
-            }
+            });
         },
         new PageAnswer(std::move(answer)));
 }

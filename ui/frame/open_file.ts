@@ -2,6 +2,7 @@
 // onto the window. The host calls window.fkPage.openFile; the main menu runs its load flow on the
 // file, whichever screen was showing.
 import { navigate } from './navigation';
+import { addPageCalls } from './page_entry';
 
 /** A file to load, and how many more were dropped with it (those are not loaded). */
 export interface HandedFile {
@@ -41,7 +42,6 @@ export function takeHandedFiles(open: FileOpener): () => void {
 /** Installs window.fkPage.openFile, beside whatever else fkPage offers, and tells a host that
  *  waits for it. */
 export function installOpenFile(): void {
-	const page = window as unknown as { fkPage?: Record<string, unknown> };
-	page.fkPage = Object.assign(page.fkPage ?? {}, { openFile });
+	addPageCalls({ openFile });
 	window.dispatchEvent(new Event('fkpageready'));
 }

@@ -38,13 +38,18 @@ interface PageEntry {
 	saveBeforeClose(): Promise<boolean>;
 }
 
-/** Installs the calls on window.fkPage, beside whatever else it offers. */
+/** Puts calls for the host on window.fkPage, beside the ones already there. */
+export function addPageCalls(calls: object): void {
+	const page = window as unknown as { fkPage?: object };
+	page.fkPage = Object.assign(page.fkPage ?? {}, calls);
+}
+
+/** Installs the calls about unsaved changes. */
 export function installPageEntry(store: ModStore): void {
 	const changes = modChanges(store);
 	const entry: PageEntry = {
 		unsavedModName: () => changes.unsavedModName(),
 		saveBeforeClose: () => saveBeforeClose(store)
 	};
-	const page = window as unknown as { fkPage?: Record<string, unknown> };
-	page.fkPage = Object.assign(page.fkPage ?? {}, entry);
+	addPageCalls(entry);
 }
