@@ -4,7 +4,9 @@ namespace fk::e2e {
 namespace {
 
 // Right of the 1280 pixels wide application window, which sits at the screen's top left.
-constexpr int kLeft = 1300, kTop = 40, kWidth = 240, kHeight = 120;
+constexpr int kLeft = 1300, kTop = 40, kWidth = 240, kHeight = 120, kGap = 40;
+// Below one another, as many as fit on the 1000 pixels high screen.
+constexpr int kPlaces = 6;
 
 void setFlag(bool* flag) { *flag = true; }
 
@@ -44,7 +46,10 @@ nlohmann::json DragSource::offer(const nlohmann::json& what) {
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window_), "drag source");
     gtk_window_set_default_size(GTK_WINDOW(window_), kWidth, kHeight);
-    gtk_window_move(GTK_WINDOW(window_), kLeft, kTop);
+    // A refused drop's icon flies back to where that drag started and may stay there for long,
+    // taking any press there: each source of a run stands in a place of its own.
+    const int top = kTop + (offers_++ % kPlaces) * (kHeight + kGap);
+    gtk_window_move(GTK_WINDOW(window_), kLeft, top);
     GtkWidget* handle = gtk_event_box_new();
     gtk_container_add(GTK_CONTAINER(handle), gtk_label_new(uris_.empty() ? "text" : "files"));
     gtk_container_add(GTK_CONTAINER(window_), handle);
@@ -71,7 +76,7 @@ nlohmann::json DragSource::offer(const nlohmann::json& what) {
     int targetX = 0, targetY = 0;
     gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(target_)), &targetX, &targetY);
     return {{"x", kLeft + kWidth / 2},
-            {"y", kTop + kHeight / 2},
+            {"y", top + kHeight / 2},
             {"targetX", targetX},
             {"targetY", targetY}};
 }

@@ -44,6 +44,7 @@ class DragSource {
     bool begun_ = false;
     bool overTarget_ = false;
     bool ended_ = false;
+    int offers_ = 0;
 };
 
 }  // namespace fk::e2e

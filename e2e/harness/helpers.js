@@ -304,7 +304,7 @@ window.holdHostAnswers = () => {
 		const { x, y, targetX, targetY } = await e2eHost('offerDrag', what);
 		// Each step of the hand waits until the desktop has taken the one before: a press made while
 		// an earlier drag still holds the pointer, or before the pointer is over the source, would
-		// reach none of the program's windows.
+		// not reach the source.
 		const reached = async (step, check) => {
 			let state = null;
 			await waitFor(async () => check((state = await dragState()))).catch(() => {
