@@ -6,7 +6,7 @@ set -eu
 here=$(dirname "$0")
 
 "$1" & pid=$!
-window=$(timeout 30 xdotool search --sync --name '^FK Mod Tool$' | head -n 1)
+window=$(/usr/bin/python3 "$here/find_window.py" 'FK Mod Tool')
 # The window can be found by its title a moment before all of its hints are set.
 minimum='program specified minimum size: 600 by 400'
 timeout 30 sh -c "until xprop -id $window WM_NORMAL_HINTS | grep -q '$minimum'; do sleep 0.1; done" || true
