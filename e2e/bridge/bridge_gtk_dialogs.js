@@ -19,7 +19,7 @@ async function chooserShows(step, check) {
 }
 async function answerDialog(title, path) {
 	await e2eHost('clipboard', { text: path });
-	await e2eHost('xdotool', [['search', '--sync', '--onlyvisible', '--name', `^${title}$`, 'windowfocus', '--sync', '%1']]);
+	await e2eHost('xdotool', [['windowfocus', '--sync', await windowId(title)]]);
 	await chooserShows(`"${title}" with the keyboard`, (chooser) => chooser?.title === title && chooser.active);
 	await e2eHost('xdotool', [['key', 'ctrl+v']]);
 	await chooserShows('the pasted path', (chooser) => chooser?.entry === path && chooser.accepts);

@@ -15,7 +15,7 @@ const chooserShows = (check) => waitFor(async () => check(await e2eHost('fileCho
 await e2eHost('xdotool', [['key', 'ctrl+s']]);
 await chooserShows((chooser) => chooser?.title === title);
 await e2eHost('clipboard', { text: path });
-await e2eHost('xdotool', [['search', '--sync', '--name', `^${title}$`, 'windowfocus', '--sync', '%1']]);
+await e2eHost('xdotool', [['windowfocus', '--sync', await windowId(title)]]);
 await chooserShows((chooser) => chooser?.active);
 await e2eHost('xdotool', [['key', 'ctrl+a'], ['key', 'ctrl+v']]);
 await chooserShows((chooser) => chooser?.entry === path && chooser.accepts);

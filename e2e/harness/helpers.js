@@ -178,10 +178,13 @@
 		const rect = element.getBoundingClientRect();
 		const x = rect.left + (fromLeft ?? rect.width / 2);
 		const y = rect.top + rect.height / 2;
-		await e2eHost('xdotool', [
-			['search', '--sync', '--name', '^FK Mod Tool$', 'mousemove', '--window', '%1',
-				String(Math.round(x)), String(Math.round(y))]
-		]);
+		await e2eHost('xdotool', [['mousemove', '--window', await windowId('FK Mod Tool'), String(Math.round(x)), String(Math.round(y))]]);
+	}
+
+	// The X11 id of the program's shown window titled `title`, once there is one, for xdotool.
+	async function windowId(title) {
+		const shown = await waitFor(async () => (await e2eHost('visibleWindows')).find((w) => w.title === title && w.xid));
+		return String(shown.xid);
 	}
 
 	// Waits until the pointer rests on an element and its tooltip has faded in.
@@ -262,7 +265,7 @@
 	}
 
 	Object.assign(window, {
-		DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, tooltipShown, fakeOpener, packageField,
+		DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, windowId, tooltipShown, fakeOpener, packageField,
 		choosePackageOption, press, typeText, assertFocused, pressUntilFocused, newModFields, createModByKeys
 	});
 })();

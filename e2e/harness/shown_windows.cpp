@@ -1,5 +1,7 @@
 #include "shown_windows.hpp"
 
+#include <gdk/gdkx.h>
+
 namespace fk::e2e {
 
 std::vector<GtkWindow*> shownWindows() {
@@ -18,6 +20,10 @@ nlohmann::json describeShownWindows() {
     for (GtkWindow* window : shownWindows()) {
         const char* title = gtk_window_get_title(window);
         nlohmann::json one = {{"title", title ? title : ""}};
+        // The X11 window, for xdotool: found this way, never by a search of the whole screen
+        // that fails when a window goes away while it runs.
+        GdkWindow* drawn = gtk_widget_get_window(GTK_WIDGET(window));
+        if (drawn && GDK_IS_X11_WINDOW(drawn)) one["xid"] = gdk_x11_window_get_xid(drawn);
         if (GTK_IS_MESSAGE_DIALOG(window)) {
             g_autofree char* text = nullptr;
             g_autofree char* secondary = nullptr;
