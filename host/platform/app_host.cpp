@@ -86,9 +86,10 @@ void AppHost::createWindow(GtkApplication* application) {
 
     gtk_window_set_icon(window_, icon_.get());
 
-    registerScheme();
+    createWebContext();
     userContent_.reset(webkit_user_content_manager_new());
-    GtkWidget* view = webkit_web_view_new_with_user_content_manager(userContent_.get());
+    GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", webContext_.get(),
+                                              "user-content-manager", userContent_.get(), nullptr));
     if (!view) throw std::runtime_error("the web view cannot be created");
     webView_ = WEBKIT_WEB_VIEW(view);
     lockDown(webView_);
@@ -150,8 +151,11 @@ void AppHost::restartInterface(WebKitWebProcessTerminationReason reason) {
     }
 }
 
-void AppHost::registerScheme() {
-    WebKitWebContext* web = webkit_web_context_get_default();
+// The interface keeps nothing in web storage: an ephemeral context writes no caches, cookies or
+// site data under the user's folders. Its pages come from the program's own scheme.
+void AppHost::createWebContext() {
+    webContext_.reset(webkit_web_context_new_ephemeral());
+    WebKitWebContext* web = webContext_.get();
     const std::string scheme(kAppScheme);
     webkit_web_context_register_uri_scheme(web, scheme.c_str(), onSchemeRequest, this, nullptr);
     // Pages of our own scheme are secure contexts, like https pages.

@@ -54,7 +54,7 @@ class AppHost {
     static void onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason,
                                        gpointer self);
     void createWindow(GtkApplication* application);
-    void registerScheme();
+    void createWebContext();
     void answerAssetRequest(WebKitURISchemeRequest* request);
     void restartInterface(WebKitWebProcessTerminationReason reason);
     void fail(std::string_view message);
@@ -66,6 +66,7 @@ class AppHost {
     CloseGuard closeGuard_;
     ReadyHook onReady_;
     std::string startPath_;
+    GObjectPtr<WebKitWebContext> webContext_;
     GObjectPtr<WebKitUserContentManager> userContent_;
     GtkWindow* window_ = nullptr;         // owned by the application
     WebKitWebView* webView_ = nullptr;    // owned by the window

@@ -1,9 +1,13 @@
 #!/bin/sh
 # Starts the real executable on an X display, checks the window it opens (size hints, geometry,
-# its 32 x 32 icon), closes it as a user would and expects exit status 0. With a class, the window
-# must carry it as both parts of its X11 WM_CLASS.   window_lifecycle.sh <executable> [class]
+# its 32 x 32 icon), closes it as a user would and expects exit status 0 and no web caches or site
+# data left in the user's folders. With a class, the window must carry it as both parts of its X11
+# WM_CLASS.   window_lifecycle.sh <executable> [class]
 set -eu
 here=$(dirname "$0")
+folders=$(mktemp -d)
+trap 'rm -rf "$folders"' EXIT
+export XDG_DATA_HOME="$folders/data" XDG_CACHE_HOME="$folders/cache"
 
 "$1" & pid=$!
 window=$(/usr/bin/python3 "$here/find_window.py" 'FK Mod Tool')
@@ -27,3 +31,6 @@ status=0
 wait "$pid" || status=$?
 echo "exit status $status"
 test "$status" -eq 0
+web_files=$(find "$folders" -name WebKitCache -o -name CacheStorage -o -name hsts-storage.sqlite -o -name mediakeys)
+echo "web files left: ${web_files:-none}"
+test -z "$web_files"
