@@ -36,7 +36,6 @@ struct CloseGuard::State : std::enable_shared_from_this<State> {
 
     // Returns true to keep the window open for now.
     bool onCloseRequest() {
-        if (closing) return false;
         if (stage == Stage::askingPage || stage == Stage::questioning) return true;
         // Before the interface is up nothing can have been edited.
         if (webkit_web_view_is_loading(view)) return false;
@@ -137,15 +136,17 @@ struct CloseGuard::State : std::enable_shared_from_this<State> {
                  });
     }
 
+    // Destroys the window rather than asking the toolkit to close it once more: under load that
+    // second request was lost now and then, and the program never ended.
     void close() {
-        closing = true;
-        gtk_window_close(window);
+        if (!window) return;
+        gtk_widget_destroy(GTK_WIDGET(std::exchange(window, nullptr)));
+        view = nullptr;
     }
 
     GtkWindow* window = nullptr;
     WebKitWebView* view = nullptr;
     Stage stage = Stage::idle;
-    bool closing = false;
     unsigned generation = 0;  // tells a late answer from the current one
     GObjectPtr<GCancellable> pageQuestion;
     guint pageTimeout = 0;
