@@ -123,4 +123,6 @@ it('draws the first rows of a long table where nothing is laid out, at an estima
 	placeViewport(0);
 	show(packages(1000));
 	expect(positions()).toEqual(firstPositions(20));
+	// The rows not drawn take their space at once, so the first layout is the whole table's.
+	expect(spacerHeights()).toEqual([980 * 52]);
 });
