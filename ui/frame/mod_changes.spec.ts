@@ -64,6 +64,20 @@ describe('the record of a store', () => {
 		expect(changes.unsavedModName()).toBe('New');
 	});
 
+	it('tells a held mod changed in place from one changed back, each record and the header alike', () => {
+		const { store, changes, unsaved } = storeWith();
+		const mod = heldMod();
+		changes.hold(mod);
+		mod.packages[0].cost = 1;
+		mod.research![0].x = 7;
+		mod.meta.author = 'Grace';
+		store.set(mod);
+		expect(unsaved()).toBe(true);
+		Object.assign(mod, heldMod());
+		store.set(mod);
+		expect(unsaved()).toBe(false);
+	});
+
 	it('is clean after a save of the mod as it is, and not after a save of an older state', () => {
 		const mod = heldMod();
 		const { store, changes, unsaved } = storeWith(mod);
