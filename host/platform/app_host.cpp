@@ -93,6 +93,11 @@ void AppHost::createWindow(GtkApplication* application) {
     if (!view) throw std::runtime_error("the web view cannot be created");
     webView_ = WEBKIT_WEB_VIEW(view);
     lockDown(webView_);
+    // The interface is flat panels and text. Painted in software, with no GL in the web process,
+    // its screens appear sooner: the menu at start-up, a long table, the research preview; most
+    // of all where there is no GPU and GL runs on the CPU.
+    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(webView_),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     gtk_container_add(GTK_CONTAINER(window_), view);
     bridge_.attach(webView_, userContent_.get());
     g_signal_connect(webView_, "load-changed", G_CALLBACK(onLoadChanged), this);
