@@ -92,4 +92,14 @@ describe('formatThousands', () => {
 	it('separates by one space unless told otherwise', () => {
 		expect(formatThousands(1234)).toBe('1 234');
 	});
+
+	it('keeps the text of the number and splits each run of digits into threes from its end', () => {
+		fc.assert(
+			fc.property(fc.double(), (value) => {
+				const grouped = formatThousands(value, '_');
+				expect(grouped.replaceAll('_', '')).toBe(numberToText(value));
+				for (const run of grouped.match(/[\d_]+/g) ?? []) expect(run).toMatch(/^\d{1,3}(_\d{3})*$/);
+			})
+		);
+	});
 });

@@ -18,11 +18,26 @@ export function textToNumber(text: string): number {
 	return Number(text);
 }
 
-// A boundary between two digits from which whole groups of three digits
-// remain to the end of the digit run.
-const THOUSANDS_BOUNDARY = /\B(?=(\d{3})+(?!\d))/g;
+const isDigit = (code: number) => code >= 0x30 && code <= 0x39;
 
-/** Groups every run of digits by threes, digits after a decimal point included. */
+/** Groups every run of digits by threes, digits after a decimal point included. A plain scan:
+ *  a long table sizes its columns by the text of every row's number. */
 export function formatThousands(value: number, separator = ' '): string {
-	return numberToText(value).replace(THOUSANDS_BOUNDARY, () => separator);
+	const text = numberToText(value);
+	let grouped = '';
+	let at = 0;
+	while (at < text.length) {
+		if (!isDigit(text.charCodeAt(at))) {
+			grouped += text[at++];
+			continue;
+		}
+		let end = at;
+		while (end < text.length && isDigit(text.charCodeAt(end))) end++;
+		for (let digit = at; digit < end; digit++) {
+			if (digit > at && (end - digit) % 3 === 0) grouped += separator;
+			grouped += text[digit];
+		}
+		at = end;
+	}
+	return grouped;
 }
