@@ -10,4 +10,5 @@ message = protocol.event.ClientMessage(
     client_type=screen.intern_atom('WM_PROTOCOLS'),
     data=(32, [screen.intern_atom('WM_DELETE_WINDOW'), X.CurrentTime, 0, 0, 0]))
 window.send_event(message, event_mask=X.NoEventMask)
-screen.flush()
+# A round trip, so that the server has handled the request before this connection closes.
+screen.sync()
