@@ -7,6 +7,7 @@
 
 #include "core/byte_list.hpp"
 #include "core/file_access.hpp"
+#include "core/utf8.hpp"
 
 namespace fk {
 namespace {
@@ -189,10 +190,47 @@ bool isHandOff(const json& request, std::string_view cmd) {
     return cmd == "openExternal" && !request.contains("callback") && !request.contains("error");
 }
 
+// A UTF-8 string's JSON text, copied in runs between the bytes that need an escape: the
+// library's dump goes a byte at a time, several times slower for a large file's text.
+std::string jsonString(std::string_view text) {
+    // Each character with a short escape, followed by the escape's letter.
+    static constexpr std::string_view kNamedEscapes = "\"\"\\\\\bb\ff\nn\rr\tt";
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string quoted;
+    // Room for an escape on every line or so.
+    quoted.reserve(text.size() + text.size() / 8 + 2);
+    quoted += '"';
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+        quoted.append(text, run, i - run);
+        run = i + 1;
+        quoted += '\\';
+        if (const auto named = kNamedEscapes.find(text[i]); named % 2 == 0) {
+            quoted += kNamedEscapes[named + 1];
+        } else {
+            quoted += {'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+        }
+    }
+    quoted.append(text, run);
+    quoted += '"';
+    return quoted;
+}
+
+// Text that is not UTF-8 cannot reach the page as is: its bad bytes become U+FFFD.
+std::string toJsonText(const json& value) {
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (isValidUtf8(text)) return jsonString(text);
+    }
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 // JSON text as a script expression. U+2028 and U+2029 may stand in JSON strings but end a
-// string literal in older script engines; text that is not UTF-8 cannot reach the page as is.
+// string literal in older script engines.
 std::string scriptValue(const json& value) {
-    const std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    const std::string text = toJsonText(value);
     std::string script;
     script.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -250,12 +288,10 @@ std::variant<Request, Unanswerable> decodeRequest(std::string_view jsonText) {
     return Request{callbacks, std::move(operation)};
 }
 
-std::string answerScript(CallbackIds callbacks, const Answer& answer) {
-    const std::string name = "_" + std::to_string(answer ? callbacks.success : callbacks.failure);
-    const std::string value = scriptValue(answer ? answer.value() : json(answer.error()));
-    return "(function(){var f=window[\"" + name + "\"];if(typeof f===\"function\"){f(" + value +
-           ");}else{console.warn(\"callback " + name +
-           " is missing: the page was reloaded while its request was pending\");}})();";
+AnswerCall answerCall(CallbackIds callbacks, const Answer& answer) {
+    // Apart, so that a large answer is not copied.
+    if (answer) return {"_" + std::to_string(callbacks.success), toJsonText(answer.value())};
+    return {"_" + std::to_string(callbacks.failure), toJsonText(json(answer.error()))};
 }
 
 std::string consoleErrorScript(std::string_view message) {

@@ -65,9 +65,14 @@ std::variant<Request, Unanswerable> decodeRequest(std::string_view jsonText);
 // A success value, or the failure's text.
 using Answer = Result<nlohmann::json>;
 
-// Script that calls the request's success or failure function with the answer, or warns in the
-// console when the function is gone (the page was reloaded meanwhile).
-std::string answerScript(CallbackIds callbacks, const Answer& answer);
+// What the page is handed for a request's answer: the name of its success or failure function,
+// and the answer as JSON text for the page to parse. Handed as values, not as script text, the
+// answer is never parsed as script: far quicker for a large file's text.
+struct AnswerCall {
+    std::string callback;
+    std::string json;
+};
+AnswerCall answerCall(CallbackIds callbacks, const Answer& answer);
 
 // Script that writes the message to the page's console as an error.
 std::string consoleErrorScript(std::string_view message);

@@ -10,6 +10,7 @@
 #include "platform/detached_program.hpp"
 #include "platform/gobject_ptr.hpp"
 #include "platform/guarded.hpp"
+#include "platform/page_call.hpp"
 #include "platform/recent_files.hpp"
 #include "platform/workers.hpp"
 
@@ -19,6 +20,14 @@ namespace fk {
 namespace {
 
 constexpr const char* kChannel = "hostIpc";
+
+// Hands a request's answer to the page's function for it, which the page defined when it posted
+// the request; gone if the page was reloaded meanwhile.
+constexpr const char* kDeliverAnswer = R"js(
+const answer = window[callback];
+if (typeof answer === 'function') answer(JSON.parse(json));
+else console.warn(`callback ${callback} is missing: the page was reloaded while its request was pending`);
+)js";
 
 // Every request gets exactly one answer, even when an operation fails unexpectedly.
 Answer answer(const Request& request, const BridgeServices& services) {
@@ -61,6 +70,25 @@ struct HostBridge::State {
         });
     }
 
+    // Calls the page's function for an answer, on the main thread; nothing when the view is gone.
+    static void answerInPage(std::shared_ptr<State> state, AnswerCall call) {
+        invokeOnMainThread([state = std::move(state), call = std::move(call)] {
+            auto* page = static_cast<WebKitWebView*>(g_weak_ref_get(&state->view));
+            if (!page) return;
+            GVariantBuilder arguments;
+            g_variant_builder_init(&arguments, G_VARIANT_TYPE_VARDICT);
+            g_variant_builder_add(&arguments, "{sv}", "callback",
+                                  g_variant_new_string(call.callback.c_str()));
+            g_variant_builder_add(&arguments, "{sv}", "json",
+                                  g_variant_new_string(call.json.c_str()));
+            callPage(page, kDeliverAnswer, g_variant_builder_end(&arguments), nullptr,
+                     [](JSCValue*, const GError* error) {
+                         if (error) logFailure("an answer to the page", error->message);
+                     });
+            g_object_unref(page);
+        });
+    }
+
     // On a worker: decodes the message, runs it and sends the answer back.
     static void serve(const std::shared_ptr<State>& state, MessageText message) {
         if (state->closed) return;
@@ -79,7 +107,7 @@ struct HostBridge::State {
         const Answer result = answer(request, services);
         state->recentFiles.remember(request, result);
         if (request.callbacks) {
-            runInPage(state, answerScript(*request.callbacks, result));
+            answerInPage(state, answerCall(*request.callbacks, result));
         } else if (!result) {
             runInPage(state, consoleErrorScript(result.error()));
         }

@@ -218,36 +218,42 @@ TEST(DecodeRequest, CannotAnswerWithoutJsonCommandOrIds) {
     }
 }
 
-TEST(AnswerScript, CallsTheSuccessOrFailureFunctionOrWarns) {
+TEST(AnswerCall, NamesTheSuccessOrFailureFunction) {
     const CallbackIds ids{17, 4294967295u};
-    const std::string missing =
-        " is missing: the page was reloaded while its request was pending\");}})();";
-    EXPECT_EQ(answerScript(ids, nlohmann::json(nullptr)),
-              R"js((function(){var f=window["_17"];if(typeof f==="function"){f(null);})js"
-              R"js(else{console.warn("callback _17)js" +
-                  missing);
-    EXPECT_EQ(answerScript(ids, Error{"path: /a: Is a directory (os error 21)"}),
-              R"js((function(){var f=window["_4294967295"];if(typeof f==="function"){)js"
-              R"js(f("path: /a: Is a directory (os error 21)");})js"
-              R"js(else{console.warn("callback _4294967295)js" +
-                  missing);
+    const AnswerCall success = answerCall(ids, nlohmann::json(nullptr));
+    EXPECT_EQ(success.callback, "_17");
+    EXPECT_EQ(success.json, "null");
+    const AnswerCall failure = answerCall(ids, Error{"path: /a: Is a directory (os error 21)"});
+    EXPECT_EQ(failure.callback, "_4294967295");
+    EXPECT_EQ(failure.json, R"js("path: /a: Is a directory (os error 21)")js");
 }
 
-TEST(AnswerScript, EmbedsAnyTextAsOneSafeStringLiteral) {
+// The answer's JSON text is the library's, written quicker; the console's script holds the text
+// as one safe string literal.
+TEST(AnswerCall, CarriesAnyTextAsJson) {
+    const std::string allControls = [] {
+        std::string text;
+        for (char c = 0; c < 0x20; ++c) text += c;
+        return text + "\x7F";
+    }();
     const std::pair<std::string, std::string> cases[] = {
         {"quote \" backslash \\ newline \n tab \t", R"("quote \" backslash \\ newline \n tab \t")"},
         {"line\xE2\x80\xA8para\xE2\x80\xA9"
          "end",
-         R"("line\u2028para\u2029end")"},
+         "\"line\xE2\x80\xA8para\xE2\x80\xA9"
+         "end\""},
         {"</script><!-- caf\xC3\xA9 \xF0\x9F\x98\x80",
          "\"</script><!-- caf\xC3\xA9 \xF0\x9F\x98\x80\""},
         {"bad \xFF byte", "\"bad \xEF\xBF\xBD byte\""},
+        {allControls, nlohmann::json(allControls).dump()},
     };
-    for (const auto& [text, literal] : cases) {
-        const std::string script = answerScript({1, 2}, nlohmann::json(text));
-        EXPECT_NE(script.find("f(" + literal + ");"), std::string::npos) << script;
-        EXPECT_EQ(consoleErrorScript(text), "console.error(" + literal + ");");
+    for (const auto& [text, json] : cases) {
+        EXPECT_EQ(answerCall({1, 2}, nlohmann::json(text)).json, json);
     }
+    EXPECT_EQ(consoleErrorScript("line\xE2\x80\xA8para\xE2\x80\xA9"
+                                 "end"),
+              R"(console.error("line\u2028para\u2029end");)");
+    EXPECT_EQ(consoleErrorScript("bad \xFF byte"), "console.error(\"bad \xEF\xBF\xBD byte\");");
 }
 
 }  // namespace

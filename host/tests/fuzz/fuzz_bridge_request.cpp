@@ -1,4 +1,4 @@
-// Any message text decodes to a request or to a console line, and its answer script builds.
+// Any message text decodes to a request or to a console line, and its answer builds.
 #include <cstdint>
 #include <variant>
 
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const fk::Answer answer = request->operation
                                       ? fk::Answer(nlohmann::json(std::string(text)))
                                       : fk::Answer(fk::Error{request->operation.error()});
-        if (request->callbacks) (void)fk::answerScript(*request->callbacks, answer);
+        if (request->callbacks) (void)fk::answerCall(*request->callbacks, answer);
     } else {
         (void)fk::consoleErrorScript(std::get<fk::Unanswerable>(decoded).message);
     }
