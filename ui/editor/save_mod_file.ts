@@ -1,5 +1,5 @@
 import { MOD_FILE_FILTER, pickSaveFile, writeFileBytes } from '../frame/host';
-import { writeModFile, type Mod } from '../model';
+import { copyOfMod, writeModFile, type Mod } from '../model';
 
 /** Why a mod is not saved: its file could not be loaded again. */
 export const NO_PACKAGE_MESSAGE =
@@ -7,14 +7,14 @@ export const NO_PACKAGE_MESSAGE =
 	'<br>Please add a package first, then save.';
 
 /**
- * Asks the user where to save and writes the mod there as UTF-8. Resolves with the text written,
- * or null when the dialog was cancelled. The text is taken when the dialog answers, so edits made
- * meanwhile are saved too. Rejects with the host's error text.
+ * Asks the user where to save and writes the mod there as UTF-8. Resolves with a copy of the mod
+ * as written, or null when the dialog was cancelled. The mod is taken when the dialog answers, so
+ * edits made meanwhile are saved too. Rejects with the host's error text.
  */
-export async function saveModFile(mod: Mod): Promise<string | null> {
+export async function saveModFile(mod: Mod): Promise<Mod | null> {
 	const path = await pickSaveFile(`Save ${mod.meta.name} ${mod.meta.version}`, [MOD_FILE_FILTER]);
 	if (path === null) return null;
-	const text = writeModFile(mod);
-	await writeFileBytes(path, new TextEncoder().encode(text));
-	return text;
+	const written = copyOfMod(mod);
+	await writeFileBytes(path, new TextEncoder().encode(writeModFile(written)));
+	return written;
 }

@@ -1,6 +1,6 @@
 import { get, writable } from 'svelte/store';
 import { describe, expect, it } from 'vitest';
-import { NEW_PACKAGE_DEFAULTS, NEW_RESEARCH_DEFAULTS, writeModFile, type Mod } from '../model';
+import { copyOfMod, NEW_PACKAGE_DEFAULTS, NEW_RESEARCH_DEFAULTS, type Mod } from '../model';
 import { hasUnsavedChanges, modChanges } from './mod_changes';
 
 const META = { author: 'Ada', name: 'Tiny Chips', version: '1.0', gameVersion: '0.2.12', toolVersion: '1.0.0' };
@@ -10,7 +10,7 @@ function heldMod(): Mod {
 }
 
 describe('hasUnsavedChanges', () => {
-	const saved = writeModFile(heldMod());
+	const saved = heldMod();
 	it.each<[string, (mod: Mod) => void, boolean]>([
 		['nothing changed', () => {}, false],
 		['a package field changed', (mod) => (mod.packages[0].cost = 1), true],
@@ -19,7 +19,8 @@ describe('hasUnsavedChanges', () => {
 		['a research entry removed', (mod) => mod.research?.pop(), true],
 		['the header changed', (mod) => (mod.meta.toolVersion = '1.0.1'), true],
 		['a change undone by hand', (mod) => ((mod.packages[0].cost = 1), (mod.packages[0].cost = 1000)), false],
-		['every record replaced by an equal copy', (mod) => (mod.packages = mod.packages.map((pckg) => ({ ...pckg }))), false]
+		['every record replaced by an equal copy', (mod) => (mod.packages = mod.packages.map((pckg) => ({ ...pckg }))), false],
+		['a field set to a number written alike', (mod) => (mod.packages[0].perf = -0), false]
 	])('%s', (_, change, unsaved) => {
 		const mod = heldMod();
 		change(mod);
@@ -83,7 +84,7 @@ describe('the record of a store', () => {
 		const { store, changes, unsaved } = storeWith(mod);
 		mod.meta.version = '1.1';
 		store.set(mod);
-		const written = writeModFile(mod);
+		const written = copyOfMod(mod);
 		changes.markSaved(written);
 		expect(unsaved()).toBe(false);
 		// Edited while the write was on its way: the file holds the state before.

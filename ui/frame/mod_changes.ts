@@ -1,24 +1,22 @@
 // Whether the held mod differs from what was last loaded, created or saved. One rule decides it:
-// the writer's text of the mod against the text of that moment. It is exact, no change has to
-// mark itself, and a change undone by hand counts as none. The text is written once per publish
-// of the store, never per drawing. A mod just loaded or created has its text written only after
-// the screen showing it has been painted, from a copy kept until then.
+// the mod is written alike to a copy of that moment's state, field for field. It is exact, no
+// change has to mark itself, and a change undone by hand counts as none. It is told once per
+// publish of the store, never per drawing, and takes no writing of a long mod's text.
 import { get, writable, type Readable } from 'svelte/store';
-import { writeModFile, type Mod } from '../model';
+import { copyOfMod, writtenAlike, type Mod } from '../model';
 import type { ModStore } from './store';
 
-/** The rule: a mod is held and its text is not the one last loaded, created or saved. */
-export function hasUnsavedChanges(mod: Mod | undefined, savedText: string | undefined): boolean {
-	return mod !== undefined && writeModFile(mod) !== savedText;
+/** The rule: a mod is held and is not written alike to the state last loaded, created or saved. */
+export function hasUnsavedChanges(mod: Mod | undefined, saved: Mod | undefined): boolean {
+	return mod !== undefined && (saved === undefined || !writtenAlike(mod, saved));
 }
 
 export class ModChanges {
 	readonly #store: ModStore;
-	#savedText: string | undefined;
-	/** The mod as it was held, while its text is still to be written; the screens change the
-	 *  held mod itself in place. */
-	#heldCopy: Mod | undefined;
-	/** The mod just held, until the store has published it: its text is the saved one already. */
+	/** A copy of the state last loaded, created or saved: the screens change the held mod itself
+	 *  in place. */
+	#saved: Mod | undefined;
+	/** The mod just held, until the store has published it: it is the saved state already. */
 	#justHeld: Mod | undefined;
 	readonly #unsaved = writable(false);
 
@@ -26,11 +24,11 @@ export class ModChanges {
 		this.#store = store;
 		const held = get(store);
 		// What the store holds when it is first looked at counts as loaded.
-		this.#savedText = held && writeModFile(held);
+		this.#saved = held && copyOfMod(held);
 		store.subscribe((mod) => {
 			const held = mod !== undefined && mod === this.#justHeld;
 			this.#justHeld = undefined;
-			this.#unsaved.set(!held && hasUnsavedChanges(mod, this.#saved()));
+			this.#unsaved.set(!held && hasUnsavedChanges(mod, this.#saved));
 		});
 	}
 
@@ -46,43 +44,17 @@ export class ModChanges {
 
 	/** Puts a mod just loaded or created into the store, as unchanged. */
 	hold(mod: Mod): void {
-		// Copying is far quicker than writing a long mod's text, which can wait until the mod
-		// is on screen (or is needed sooner, by a change).
-		this.#heldCopy = copyOfMod(mod);
+		this.#saved = copyOfMod(mod);
 		this.#justHeld = mod;
 		this.#store.set(mod);
 		this.#justHeld = undefined;
-		afterNextPaint(() => this.#saved());
 	}
 
-	/** The held mod was written to a file as `text`. */
-	markSaved(text: string): void {
-		this.#heldCopy = undefined;
-		this.#savedText = text;
-		this.#unsaved.set(hasUnsavedChanges(get(this.#store), text));
+	/** The held mod was written to a file as `written` (a copy of its state then). */
+	markSaved(written: Mod): void {
+		this.#saved = written;
+		this.#unsaved.set(hasUnsavedChanges(get(this.#store), written));
 	}
-
-	#saved(): string | undefined {
-		if (this.#heldCopy) {
-			this.#savedText = writeModFile(this.#heldCopy);
-			this.#heldCopy = undefined;
-		}
-		return this.#savedText;
-	}
-}
-
-/** The records are flat: copying each one keeps the mod's state whatever is changed later. */
-function copyOfMod(mod: Mod): Mod {
-	return {
-		meta: { ...mod.meta },
-		packages: mod.packages.map((pckg) => ({ ...pckg })),
-		research: mod.research?.map((entry) => ({ ...entry }))
-	};
-}
-
-/** Runs `work` once the next frame has been painted; where nothing is painted, not at all. */
-function afterNextPaint(work: () => void): void {
-	if (typeof requestAnimationFrame === 'function') requestAnimationFrame(() => setTimeout(work));
 }
 
 // One record per store, made when a screen or the page entry first asks for it.

@@ -22,6 +22,8 @@ export const HEADER_LABELS = [
 export interface Column<T> {
 	write: (record: T) => string;
 	read: (record: T, text: string) => void;
+	/** Whether two records' fields are written alike, mostly told without writing them. */
+	alike: (first: T, second: T) => boolean;
 }
 
 function textColumn<K extends string>(key: K): Column<Record<K, string>> {
@@ -29,7 +31,8 @@ function textColumn<K extends string>(key: K): Column<Record<K, string>> {
 		write: (record) => record[key],
 		read: (record, text) => {
 			record[key] = text;
-		}
+		},
+		alike: (first, second) => first[key] === second[key]
 	};
 }
 
@@ -38,7 +41,10 @@ function numberColumn<K extends string>(key: K): Column<Record<K, NumberField>> 
 		write: (record) => numberFieldToText(record[key]),
 		read: (record, text) => {
 			record[key] = textToNumber(text);
-		}
+		},
+		// Equal numbers are written alike; NaN is not equal to itself but is written alike.
+		alike: (first, second) =>
+			first[key] === second[key] || numberFieldToText(first[key]) === numberFieldToText(second[key])
 	};
 }
 
