@@ -55,20 +55,27 @@ afterEach(() => {
 describe('a long table', () => {
 	beforeEach(layOut);
 
-	// The viewport shows ten rows; ten more are drawn beyond each of its edges.
+	// The space of the rows not drawn, above and below those drawn, for the first and last drawn.
+	const expectSpacersAround = (first: number, last: number) =>
+		expect(spacerHeights()).toEqual([(first - 1) * ROW_HEIGHT, (1000 - last) * ROW_HEIGHT].filter((height) => height > 0));
+
+	// The viewport shows ten rows; ten more are drawn beyond each of its edges once the table has
+	// been painted.
 	it.each([
-		['at the top', 0, '#1', '#16', [0, 984 * ROW_HEIGHT]],
-		['in the middle', BODY_TOP + 500 * ROW_HEIGHT, '#491', '#520', [490 * ROW_HEIGHT, 480 * ROW_HEIGHT]],
-		['at the end', BODY_TOP + 995 * ROW_HEIGHT, '#986', '#1000', [985 * ROW_HEIGHT, 0]]
-	])('draws the rows near the viewport %s from the start, the space of the others kept', (_where, scrollY, first, last, spacers) => {
-		placeViewport(scrollY);
-		show(packages(1000));
-		expect([positions()[0], positions().at(-1)]).toEqual([first, last]);
-		expect(spacerHeights().filter((height) => height > 0)).toEqual(spacers.filter((height) => height > 0));
-		expect(spacerHeights().reduce((sum, height) => sum + height, 0) + drawnRows().length * ROW_HEIGHT).toBe(
-			1000 * ROW_HEIGHT
-		);
-	});
+		['at the top', 0, [1, 6], [1, 16]],
+		['in the middle', BODY_TOP + 500 * ROW_HEIGHT, [501, 510], [491, 520]],
+		['at the end', BODY_TOP + 995 * ROW_HEIGHT, [996, 1000], [986, 1000]]
+	])(
+		'draws the rows in view %s from the start, those near it a frame later, the space of the others kept',
+		async (_where, scrollY, [first, last], [nearFirst, nearLast]) => {
+			placeViewport(scrollY);
+			show(packages(1000));
+			expect([positions()[0], positions().at(-1)]).toEqual([`#${first}`, `#${last}`]);
+			expectSpacersAround(first, last);
+			await vi.waitFor(() => expect([positions()[0], positions().at(-1)]).toEqual([`#${nearFirst}`, `#${nearLast}`]));
+			expectSpacersAround(nearFirst, nearLast);
+		}
+	);
 
 	it('opens and deletes the row that was clicked, counted in the whole table', async () => {
 		const rows = packages(1000);
@@ -118,11 +125,11 @@ it('draws every row of a short table, and nothing else', () => {
 });
 
 it('draws the first rows of a long table where nothing is laid out, at an estimated row height', () => {
-	// A window of 520 px at the top of the page holds ten rows of 52 px; ten more are drawn below.
+	// A window of 520 px at the top of the page holds ten rows of 52 px.
 	Object.defineProperty(window, 'innerHeight', { value: 520, configurable: true });
 	placeViewport(0);
 	show(packages(1000));
-	expect(positions()).toEqual(firstPositions(20));
+	expect(positions()).toEqual(firstPositions(10));
 	// The rows not drawn take their space at once, so the first layout is the whole table's.
-	expect(spacerHeights()).toEqual([980 * 52]);
+	expect(spacerHeights()).toEqual([990 * 52]);
 });
