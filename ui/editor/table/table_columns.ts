@@ -42,17 +42,41 @@ function longestText<T>(values: Iterable<T>, text: (value: T) => string): string
 	return longest;
 }
 
-/** A package field as text; its head sorts by it. Rows often share values, and each value needs
- *  its text only once when the longest is looked for. */
-function fieldColumn<K extends SortField>(key: K, title: string, text: (value: PackageEntry[K]) => string): TextColumn {
-	return {
-		key,
-		title,
-		sort: key,
-		cell: 'text',
-		text: (row) => text(row[key]),
-		widest: (rows) => longestText(new Set(rows.map((row) => row[key])), text)
-	};
+/** Rows often share values, and each value needs its text only once when the longest is looked
+ *  for. */
+const widestOfValues =
+	<K extends SortField>(key: K, text: (value: PackageEntry[K]) => string) =>
+	(rows: readonly PackageEntry[]) =>
+		longestText(new Set(rows.map((row) => row[key])), text);
+
+/** Costs show as whole dollars, whose text grows with their size: the smallest and the largest
+ *  give the longest, and so do the few not shown in plain digits (not a number, infinite, or from
+ *  1e21 on, written with an exponent). A long table is sized without grouping every cost. */
+function widestCost(rows: readonly PackageEntry[]): string {
+	let least = Infinity;
+	let most = -Infinity;
+	const unusual = new Set<number>();
+	for (const row of rows) {
+		const dollars = Math.round(row.cost ?? 0);
+		if (Math.abs(dollars) < 1e21) {
+			least = Math.min(least, dollars);
+			most = Math.max(most, dollars);
+		} else {
+			unusual.add(dollars);
+		}
+	}
+	const plain = least <= most ? [least, most] : [];
+	return longestText([...plain, ...unusual], costCell);
+}
+
+/** A package field as text; its head sorts by it. */
+function fieldColumn<K extends SortField>(
+	key: K,
+	title: string,
+	text: (value: PackageEntry[K]) => string,
+	widest: (rows: readonly PackageEntry[]) => string = widestOfValues(key, text)
+): TextColumn {
+	return { key, title, sort: key, cell: 'text', text: (row) => text(row[key]), widest };
 }
 
 export const TABLE_COLUMNS: readonly Column[] = [
@@ -65,8 +89,13 @@ export const TABLE_COLUMNS: readonly Column[] = [
 		widest: (rows) => positionCell(rows.length - 1)
 	},
 	{ key: 'picture', title: '', cell: 'picture' },
-	fieldColumn('name', 'Package', (name) => name),
-	fieldColumn('cost', 'Cost', costCell),
+	fieldColumn(
+		'name',
+		'Package',
+		(name) => name,
+		(rows) => longestText(rows, (row) => row.name)
+	),
+	fieldColumn('cost', 'Cost', costCell, widestCost),
 	fieldColumn('time', 'Time', timeCell),
 	fieldColumn('unit', 'Unit', unitCell),
 	fieldColumn('perf', 'Perf.', statCell),
