@@ -33,6 +33,18 @@ function largeModText() {
 
 const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
 
+// Waits until two frames come less than two frame periods apart: the work a step left for after
+// its first paint is done, as it would be before a user's next click, and is not timed with the
+// next step.
+async function untilIdle() {
+	let last = await frame();
+	for (;;) {
+		const now = await frame();
+		if (now - last < 34) return;
+		last = now;
+	}
+}
+
 // Milliseconds from `act` until the change has been painted: until the animation frame after the
 // one in which `done` first holds (so at most one frame late).
 async function untilPainted(act, done) {
@@ -80,8 +92,10 @@ async function loadLargeMod() {
 	await e2eHost('queueOpen', [file]);
 	await waitFor(() => button('main', 'Load Modification'));
 	await painted();
-	return untilPainted(
+	const load = await untilPainted(
 		() => button('main', 'Load Modification').click(),
 		() => location.pathname === '/edit' && rowName(drawnRows()[0]) === packageName(0) && tableHolds(PACKAGES)
 	);
+	await untilIdle();
+	return load;
 }
