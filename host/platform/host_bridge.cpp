@@ -59,22 +59,27 @@ struct HostBridge::State {
 
     ~State() { g_weak_ref_clear(&view); }
 
-    // Runs a script in the page, on the main thread; nothing when the view is gone.
-    static void runInPage(std::shared_ptr<State> state, std::string script) {
-        invokeOnMainThread([state = std::move(state), script = std::move(script)] {
+    // Runs `use` with the page, on the main thread; nothing when the view is gone.
+    template <typename Use>
+    static void withPage(std::shared_ptr<State> state, Use use) {
+        invokeOnMainThread([state = std::move(state), use = std::move(use)] {
             auto* page = static_cast<WebKitWebView*>(g_weak_ref_get(&state->view));
             if (!page) return;
-            webkit_web_view_evaluate_javascript(page, script.c_str(), -1, nullptr, nullptr, nullptr,
-                                                onScriptRun, nullptr);
+            use(page);
             g_object_unref(page);
         });
     }
 
-    // Calls the page's function for an answer, on the main thread; nothing when the view is gone.
+    static void runInPage(std::shared_ptr<State> state, std::string script) {
+        withPage(std::move(state), [script = std::move(script)](WebKitWebView* page) {
+            webkit_web_view_evaluate_javascript(page, script.c_str(), -1, nullptr, nullptr, nullptr,
+                                                onScriptRun, nullptr);
+        });
+    }
+
+    // Calls the page's function for a request's answer.
     static void answerInPage(std::shared_ptr<State> state, AnswerCall call) {
-        invokeOnMainThread([state = std::move(state), call = std::move(call)] {
-            auto* page = static_cast<WebKitWebView*>(g_weak_ref_get(&state->view));
-            if (!page) return;
+        withPage(std::move(state), [call = std::move(call)](WebKitWebView* page) {
             GVariantBuilder arguments;
             g_variant_builder_init(&arguments, G_VARIANT_TYPE_VARDICT);
             g_variant_builder_add(&arguments, "{sv}", "callback",
@@ -85,7 +90,6 @@ struct HostBridge::State {
                      [](JSCValue*, const GError* error) {
                          if (error) logFailure("an answer to the page", error->message);
                      });
-            g_object_unref(page);
         });
     }
 
