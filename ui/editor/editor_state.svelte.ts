@@ -9,6 +9,7 @@ import { modChanges, type ModChanges } from '../frame/mod_changes';
 import type { ModStore } from '../frame/store';
 import {
 	NEW_PACKAGE_DEFAULTS,
+	needsResearch,
 	removePackage,
 	researchToEdit,
 	restorePackage,
@@ -152,8 +153,7 @@ export class EditorState {
 		clearTimeout(this.#removalTimer);
 		if (!nameTaken) return;
 		// The name finds the other package's research entry: the restored one keeps its own.
-		const needsResearch = (removal.pckg.res ?? 0) < 1;
-		this.#openAt(place.index, needsResearch ? place.research?.res : undefined, place.research ?? null);
+		this.#openAt(place.index, needsResearch(removal.pckg) ? place.research?.res : undefined, place.research ?? null);
 		this.notification = PACKAGE_MESSAGES.duplicateInMod;
 	}
 

@@ -24,6 +24,7 @@ export { cutToLength } from './text_cut';
 export {
 	findResearchByName,
 	firstResearchByName,
+	needsResearch,
 	removePackage,
 	replacePackage,
 	researchToEdit,

@@ -3,6 +3,7 @@ import {
 	findResearchByName,
 	firstResearchByName,
 	NEW_PACKAGE_DEFAULTS,
+	needsResearch,
 	removePackage,
 	replacePackage,
 	researchToEdit,
@@ -178,5 +179,18 @@ describe('replacePackage with the package\'s own entry', () => {
 		const researched = shared();
 		replacePackage(researched, 1, pckg('300 pin Vega', 1), undefined, null);
 		expect(researched.research).toEqual(shared().research);
+	});
+});
+
+describe('needsResearch', () => {
+	it.each([
+		[0, true],
+		[0.5, true],
+		[null, true],
+		[1, false],
+		[2, false],
+		[NaN, false]
+	])('res %s needs research: %s', (res, expected) => {
+		expect(needsResearch({ res })).toBe(expected);
 	});
 });

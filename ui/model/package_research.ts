@@ -3,6 +3,11 @@
 // that tie here, and nowhere else.
 import type { Mod, PackageEntry, ResearchEntry } from './types';
 
+/** A package whose `res` is below 1 must be researched; an empty field counts as 0. */
+export function needsResearch(pckg: Pick<PackageEntry, 'res'>): boolean {
+	return (pckg.res ?? 0) < 1;
+}
+
 export interface FoundResearch {
 	/** Position in the list, from 0. */
 	id: number;
@@ -32,7 +37,7 @@ export function firstResearchByName(research: readonly ResearchEntry[] | undefin
 /** The research entry a package is edited with: its own while it must be researched (`res` below 1
  *  or empty), none otherwise. The stored entry itself, not a copy. */
 export function researchToEdit(mod: Mod, pckg: PackageEntry): ResearchEntry | undefined {
-	return (pckg.res ?? 0) < 1 ? findResearchByName(mod.research, pckg.name)?.res : undefined;
+	return needsResearch(pckg) ? findResearchByName(mod.research, pckg.name)?.res : undefined;
 }
 
 /** A package's own research entry where its name would find another package's (two packages
@@ -54,7 +59,7 @@ export function replacePackage(
 	ownEntry: OwnResearch = undefined
 ): void {
 	const linked = ownEntry === undefined ? findResearchByName(mod.research, mod.packages[index].name) : (ownEntry ?? undefined);
-	if ((pckg.res ?? 0) < 1) {
+	if (needsResearch(pckg)) {
 		if (!research) throw new Error(`${pckg.name} needs research but has no research entry`);
 		research.name = pckg.name;
 		const list = (mod.research ??= []);

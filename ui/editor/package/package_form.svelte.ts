@@ -4,6 +4,7 @@
 import {
 	buildPackageName,
 	NEW_RESEARCH_DEFAULTS,
+	needsResearch,
 	parsePackageName,
 	type NumberField,
 	type PackageEntry,
@@ -66,12 +67,12 @@ export class PackageForm {
 
 	/** Empty counts as 0: the package must be researched. */
 	get needsResearch(): boolean {
-		return (this.editing.res ?? 0) < 1;
+		return needsResearch(this.editing);
 	}
 
 	/** The "Researched" box. */
 	get researched(): boolean {
-		return (this.editing.res ?? 0) >= 1;
+		return !needsResearch(this.editing);
 	}
 
 	// Ticking keeps the research working copy, hidden, so that unticking again brings it back.

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { costCell, needsResearch, positionCell, statCell, timeCell, unitCell } from './table_cells';
+import { costCell, positionCell, statCell, timeCell, unitCell } from './table_cells';
 
 describe('package table cells', () => {
 	it.each([
@@ -24,16 +24,5 @@ describe('package table cells', () => {
 		['later position', positionCell(11), '#12']
 	])('%s', (_case, shown, expected) => {
 		expect(shown).toBe(expected);
-	});
-
-	it.each([
-		[0, true],
-		[0.5, true],
-		[null, true],
-		[1, false],
-		[2, false],
-		[NaN, false]
-	])('res %s needs research: %s', (res, expected) => {
-		expect(needsResearch(res)).toBe(expected);
 	});
 });

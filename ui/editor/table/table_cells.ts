@@ -25,7 +25,3 @@ export function statCell(value: NumberField): string {
 	return value === null ? '' : formatThousands(value);
 }
 
-/** A package whose `res` is below 1 must be researched; an empty field counts as 0. */
-export function needsResearch(res: NumberField): boolean {
-	return (res ?? 0) < 1;
-}
