@@ -1,6 +1,7 @@
 #include "platform/bridge/host_bridge.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -20,6 +21,9 @@ namespace fk {
 namespace {
 
 constexpr const char* kChannel = "hostIpc";
+
+// How long the exit waits for saves that are still running.
+constexpr std::chrono::seconds kExitWriteLimit{10};
 
 // Every request gets exactly one answer, even when an operation fails unexpectedly.
 Answer answer(const Request& request, const BridgeServices& services) {
@@ -78,7 +82,8 @@ struct HostBridge::State {
         }
         const Request& request = std::get<Request>(decoded);
         const BridgeServices services{state->fileAccess,   *state->dialogs, state->linkPattern,
-                                      state->startProgram, state->version,  state->fileUsed};
+                                      state->startProgram, state->version,  state->fileUsed,
+                                      state->writes};
         const Answer result = answer(request, services);
         if (request.callbacks) {
             answerInPage(state, answerCall(*request.callbacks, result));
@@ -96,12 +101,19 @@ struct HostBridge::State {
     const FileUsed fileUsed = [this](const std::string& path) { recentFiles.remember(path); };
     GWeakRef view{};
     std::atomic<bool> closed = false;
+    WritesInFlight writes;
 };
 
 HostBridge::HostBridge(const HostContext& context, std::unique_ptr<FileDialogs> dialogs)
     : state_(std::make_shared<State>(context, std::move(dialogs))) {}
 
-HostBridge::~HostBridge() = default;
+// The program ends after this: a write still running, perhaps in place, is let finish first.
+HostBridge::~HostBridge() {
+    if (!state_->writes.waitUntilDone(kExitWriteLimit)) {
+        logFailure("waiting for saves before the exit",
+                   "a save was still running after 10 seconds");
+    }
+}
 
 void HostBridge::attach(WebKitWebView* view, WebKitUserContentManager* userContent) {
     g_weak_ref_set(&state_->view, view);
