@@ -73,9 +73,7 @@ class BridgeOperationsTest : public ::testing::Test {
     const StartProgram startNothing = [](const std::vector<std::string>&) { return false; };
     std::vector<std::string> filesUsed;
     const FileUsed recordUse = [this](const std::string& path) { filesUsed.push_back(path); };
-    WritesInFlight writes;
-    const BridgeServices services{fileAccess, dialogs,   noLinks, startNothing,
-                                  "1.0.0",    recordUse, writes};
+    const BridgeServices services{fileAccess, dialogs, noLinks, startNothing, "1.0.0", recordUse};
 };
 
 TEST_F(BridgeOperationsTest, LoadAndSaveGoOnlyThroughChosenFiles) {

@@ -14,6 +14,10 @@
 namespace fk {
 namespace {
 
+// Reachable past the exit on purpose: the worker may outlive the child's function.
+WritesInFlight* writesOfTheChild = nullptr;
+std::atomic<bool> holding = false;
+
 // The window closes (the program exits) while a worker writes a large mod in place, as a file
 // with a second name is written: the exit waits for the write, which ends whole.
 TEST(WritesInFlight, ExitWaitsForAWriteInPlaceToEnd) {
@@ -24,15 +28,13 @@ TEST(WritesInFlight, ExitWaitsForAWriteInPlaceToEnd) {
     std::filesystem::create_hard_link(file, copy);
     const std::string output = runInChild(
         [&] {
-            // Never freed: the worker may outlive this function.
-            auto* writes = new WritesInFlight;
-            auto* holding = new std::atomic<bool>(false);
-            std::thread([&, writes, holding] {
+            auto* writes = writesOfTheChild = new WritesInFlight;
+            std::thread([&, writes] {
                 const WritesInFlight::Hold running(*writes);
-                *holding = true;
+                holding = true;
                 (void)writeFileBytes(file, newBytes);
             }).detach();
-            while (!*holding) sched_yield();
+            while (!holding) sched_yield();
             return std::string(writes->waitUntilDone(std::chrono::minutes(1)) ? "waited"
                                                                               : "still writing");
         },

@@ -64,7 +64,6 @@ struct Runner {
         if (Status allowed = services.fileAccess.check(request.path); !allowed) {
             return Error{allowed.error()};
         }
-        const WritesInFlight::Hold running(services.writes);
         const FileStatus written = writeFileBytes(request.path, request.contents);
         if (written) services.fileUsed(request.path);
         return fromStatus(written);

@@ -9,7 +9,6 @@
 #include "core/bridge/file_dialogs.hpp"
 #include "core/bridge/link_opener.hpp"
 #include "core/files/file_access.hpp"
-#include "core/files/writes_in_flight.hpp"
 
 namespace fk {
 
@@ -25,7 +24,6 @@ struct BridgeServices {
     const StartProgram& startProgram;  // starts a link's opener without waiting for it
     std::string_view version;
     const FileUsed& fileUsed;
-    WritesInFlight& writes;  // counts each write while it runs
 };
 
 // Runs a decoded request to its answer. Blocks (dialogs, disk): call it on a worker thread,

@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <variant>
 
 #include "core/bridge/bridge_operations.hpp"
 #include "core/bridge/bridge_protocol.hpp"
+#include "core/files/writes_in_flight.hpp"
 #include "platform/base/gobject_ptr.hpp"
 #include "platform/base/guarded.hpp"
 #include "platform/bridge/page_scripts.hpp"
@@ -32,6 +34,10 @@ Answer answer(const Request& request, const BridgeServices& services) {
     } catch (const std::exception& failure) {
         return Error{std::string("the host could not complete the request: ") + failure.what()};
     }
+}
+
+bool isWrite(const Request& request) {
+    return request.operation && std::holds_alternative<WriteFileBytes>(request.operation.value());
 }
 
 }  // namespace
@@ -68,8 +74,10 @@ struct HostBridge::State {
                  [call = std::move(call)](WebKitWebView* page) { deliverAnswer(page, call); });
     }
 
-    // On a worker: decodes the message, runs it and sends the answer back.
+    // On a worker: decodes the message, runs it and sends the answer back. Counted as a write
+    // from the start, so that the exit cannot slip in between decoding a write and running it.
     static void serve(const std::shared_ptr<State>& state, MessageText message) {
+        std::optional<WritesInFlight::Hold> writing(std::in_place, state->writes);
         if (state->closed) return;
         std::string text = joinParts(std::move(*message));
         message.reset();
@@ -81,9 +89,9 @@ struct HostBridge::State {
             return;
         }
         const Request& request = std::get<Request>(decoded);
+        if (!isWrite(request)) writing.reset();
         const BridgeServices services{state->fileAccess,   *state->dialogs, state->linkPattern,
-                                      state->startProgram, state->version,  state->fileUsed,
-                                      state->writes};
+                                      state->startProgram, state->version,  state->fileUsed};
         const Answer result = answer(request, services);
         if (request.callbacks) {
             answerInPage(state, answerCall(*request.callbacks, result));
