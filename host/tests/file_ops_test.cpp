@@ -1,4 +1,4 @@
-#include "core/file_ops.hpp"
+#include "core/files/file_ops.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "child_process.hpp"
+#include "file_size_limit.hpp"
 #include "temp_folder.hpp"
 
 namespace fk {
@@ -19,9 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void expectError(const Status& status, const std::string& text) {
+void expectError(const FileStatus& status, const std::string& text) {
     ASSERT_FALSE(status);
-    EXPECT_EQ(status.error(), text);
+    EXPECT_EQ(status.failure().text(), text);
 }
 
 mode_t permissionBits(const std::string& path) {
@@ -84,9 +85,9 @@ TEST(ReadFileText, ReturnsTheTextUnchangedOrTheExactError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.setUp();
-        const Result<std::string> text = readFileText(c.path);
-        ASSERT_EQ(text.ok(), c.expected.ok()) << (text ? text.value() : text.error());
-        EXPECT_EQ(text ? text.value() : text.error(),
+        const FileResult<std::string> text = readFileText(c.path);
+        ASSERT_EQ(text.ok(), c.expected.ok()) << (text ? text.value() : text.failure().text());
+        EXPECT_EQ(text ? text.value() : text.failure().text(),
                   c.expected ? c.expected.value() : c.expected.error());
     }
 }
@@ -95,8 +96,8 @@ TEST(ReadFileText, ReadsFilesThatTellNoLengthBeforehand) {
     struct stat info {};
     ASSERT_EQ(::stat("/proc/self/status", &info), 0);
     ASSERT_EQ(info.st_size, 0);
-    const Result<std::string> text = readFileText("/proc/self/status");
-    ASSERT_TRUE(text) << text.error();
+    const FileResult<std::string> text = readFileText("/proc/self/status");
+    ASSERT_TRUE(text) << text.failure().text();
     EXPECT_TRUE(text.value().starts_with("Name:")) << text.value();
     EXPECT_NE(text.value().find("\nPid:"), std::string::npos);
 }
@@ -108,8 +109,8 @@ TEST(ReadFileText, ReadsLargeFilesWhole) {
         content += "Package " + std::to_string(line) + " \xC3\xA9\n";
     }
     writeFile(folder / "large.fkmod", content);
-    const Result<std::string> text = readFileText(folder / "large.fkmod");
-    ASSERT_TRUE(text) << text.error();
+    const FileResult<std::string> text = readFileText(folder / "large.fkmod");
+    ASSERT_TRUE(text) << text.failure().text();
     EXPECT_TRUE(text.value() == content);
 }
 
@@ -132,7 +133,7 @@ TEST(WriteFileBytes, KeepsPermissionBitsAndGivesNewFilesTheUmaskedDefault) {
         EXPECT_EQ(permissionBits(file), mode) << std::oct << mode;
     }
     const mode_t previous = ::umask(027);
-    const Status created = writeFileBytes(folder / "new.fkmod", "new");
+    const FileStatus created = writeFileBytes(folder / "new.fkmod", "new");
     ::umask(previous);
     ASSERT_TRUE(created);
     EXPECT_EQ(permissionBits(folder / "new.fkmod"), 0640u);
@@ -164,37 +165,35 @@ TEST(WriteFileBytes, MissingFolderGivesThePathError) {
                 "path: " + file + ": No such file or directory (os error 2)");
 }
 
-TEST(WriteFileBytes, NonRegularTargetIsWrittenInPlaceAndReportsTheCauseAlone) {
-    expectError(writeFileBytes("/dev/full", "x"), "No space left on device (os error 28)");
+// Refused from a look at the file, before it is opened: a pipe without a reader would block the
+// save for ever. Saved in a child that an alarm ends should a save block after all.
+TEST(WriteFileBytes, RefusesAnythingButARegularFileAtOnce) {
+    TempFolder folder;
+    const std::string pipe = folder / "pipe.fkmod", socket = folder / "socket.fkmod";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    bindSocket(socket);
+    const std::pair<std::string, std::string> cases[] = {
+        {pipe, "path: " + pipe + ": is a named pipe, not a regular file"},
+        {"/dev/full", "path: /dev/full: is a device, not a regular file"},
+        {socket, "path: " + socket + ": is a socket, not a regular file"},
+        {folder.path(), "path: " + folder.path() + ": Is a directory (os error 21)"},
+    };
+    for (const auto& [path, expected] : cases) {
+        SCOPED_TRACE(path);
+        const std::string output = runInChild([&] {
+            ::alarm(60);
+            const FileStatus status = writeFileBytes(path, "x");
+            return status ? std::string("ok") : status.failure().text();
+        });
+        EXPECT_EQ(output, expected);
+    }
 }
-
-// Restores the file-size limit and SIGXFSZ's disposition on the way out.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        // Ignored, the signal becomes EFBIG from write() instead of killing the test.
-        savedHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, saved_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, savedHandler_);
-    }
-
-  private:
-    rlimit saved_{};
-    sighandler_t savedHandler_;
-};
 
 TEST(WriteFileBytes, FailedWriteReportsTheCauseAndKeepsTheOldContent) {
     TempFolder folder;
     const std::string file = folder / "mod.fkmod";
     writeFile(file, "old content");
-    Status status = success();
+    FileStatus status = success();
     {
         FileSizeLimit limit(4);
         status = writeFileBytes(file, std::string(100, 'n'));
@@ -231,9 +230,11 @@ TEST(WriteFileBytes, FollowsFolderAndFilePermissionsOfAnOrdinaryUser) {
             ASSERT_EQ(::chmod(file.c_str(), *c.fileMode), 0);
         }
         ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+        // Written in place, the old content is kept in the state folder meanwhile.
+        const StateFolder state;
         const std::string output = runUnprivileged([&] {
-            const Status status = writeFileBytes(file, "new");
-            return status ? std::string("ok") : status.error();
+            const FileStatus status = writeFileBytes(file, "new");
+            return status ? std::string("ok") : status.failure().text();
         });
         EXPECT_EQ(output,
                   std::string(c.expected) == "ok" ? "ok" : "path: " + file + ": " + c.expected);
