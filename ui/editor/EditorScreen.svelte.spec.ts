@@ -557,6 +557,21 @@ describe('by keyboard', () => {
 		expect(focusedRowName()).toBe('32 pin alpha');
 	});
 
+	// A browser presses a focused button on each Enter, its repeats included, unless the key press
+	// is cancelled; the focus is on the next row's bin by then.
+	it.each([
+		['Enter', false, false],
+		['Enter', true, true],
+		[' ', true, true],
+		['a', true, false]
+	])('a press of %j on a bin, repeated %s, is kept from pressing it: %s', (key, repeat, kept) => {
+		show(sampleMod());
+		const event = new KeyboardEvent('keydown', { key, repeat, bubbles: true, cancelable: true });
+		deleteButton(0).dispatchEvent(event);
+		expect(event.defaultPrevented).toBe(kept);
+		expect(bodyRows()).toHaveLength(4);
+	});
+
 	it('saves with Ctrl+S while the sidebar is shown, and not from the package editor', async () => {
 		show(sampleMod());
 		host.saveAnswers.push(null);
