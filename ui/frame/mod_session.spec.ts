@@ -2,12 +2,12 @@
 import { get } from 'svelte/store';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { NEW_PACKAGE_DEFAULTS, type Mod } from '../model';
-import { modOf, researchOf } from '../model/testing/records';
+import { modOf, researchOf, SAMPLE_META } from '../model/testing/records';
 import type { FormDraft } from './form_draft';
 import { ModSession, type EditorLink } from './mod_session';
 import { navigate } from './navigation';
 import { installPageCalls, type FkPage } from './page_calls';
-import { FakeHost } from './testing/fake_host';
+import { FakeHost, settle } from './testing/fake_host';
 
 vi.mock('./navigation', () => ({ navigate: vi.fn() }));
 
@@ -86,5 +86,55 @@ describe('the calls the host makes', () => {
 		expect(page.fkPage).toEqual({ other, ...calls });
 		expect(ready).toHaveBeenCalledOnce();
 		delete page.fkPage;
+	});
+});
+
+describe('saving before the window closes', () => {
+	it('answers saved only when nothing is unsaved after its save, a save running before included', async () => {
+		const { session, page, change } = sessionWith(modOf([]));
+		change();
+		host.saveAnswers.push('/tmp/first.fkmod');
+		host.held.add('writeFileBytes');
+		const running = session.save(); // Ctrl+S: its copy is taken before the next change
+		await settle();
+		change();
+		const closing = page.saveBeforeClose();
+		host.release('writeFileBytes');
+		expect(await running).toBe(true);
+		// The dialog of its own save is cancelled: what changed meanwhile is still unsaved.
+		expect(await closing).toBe(false);
+		expect(page.unsavedModName()).toBe('Tiny Chips');
+		host.saveAnswers.push('/tmp/second.fkmod');
+		expect(await page.saveBeforeClose()).toBe(true);
+	});
+
+	it('confirms an open form first, and saves nothing when the form refuses', async () => {
+		const { session, page } = sessionWith(modOf([]));
+		let refuse = true;
+		const confirm = vi.fn(() => !refuse);
+		session.attachEditor(editorWith({ changed: () => refuse, confirm }));
+		expect(await page.saveBeforeClose()).toBe(false);
+		expect(host.requests).toEqual([]);
+		refuse = false;
+		expect(await page.saveBeforeClose()).toBe(true);
+		expect(confirm).toHaveBeenCalledOnce();
+	});
+
+	it('leaves the saved state of a mod held after a save began to that mod', async () => {
+		const { session, page, change } = sessionWith(modOf([]));
+		change();
+		host.saveAnswers.push('/tmp/first.fkmod');
+		host.held.add('writeFileBytes');
+		const running = session.save();
+		await settle();
+		const other = modOf([], [], { name: 'Other' });
+		session.hold(other);
+		host.release('writeFileBytes');
+		await running;
+		other.meta.version = '9';
+		session.publish(other);
+		other.meta.version = SAMPLE_META.version;
+		session.publish(other);
+		expect(page.unsavedModName()).toBeNull();
 	});
 });

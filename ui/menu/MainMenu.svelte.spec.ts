@@ -251,6 +251,29 @@ describe('replacing a mod with unsaved changes', () => {
 		expect(navigate).toHaveBeenCalledWith('/new');
 	});
 
+	it('asks nothing again for a handed file that the editor asked about', async () => {
+		const held = heldMod('Held Mod');
+		const handedTo = new ModSession(held);
+		held.packages[0].cost = 1;
+		handedTo.publish(held);
+		const detach = handedTo.attachEditor({
+			formChanged: () => true,
+			confirmForm: async () => true,
+			showSaveProblem: () => {},
+			askToDiscard: async () => true
+		});
+		host.files.set(PATH, modFile('0.2.12'));
+		history.pushState({}, '', '/edit');
+		const opened = handedTo.openFile(PATH, 0);
+		await settle();
+		detach();
+		history.pushState({}, '', '/');
+		const { store } = showMenu(undefined, handedTo);
+		await opened;
+		expect(question()).toBeUndefined();
+		expect(get(store)?.meta.name).toBe('Tiny Chips');
+	});
+
 	it('asks nothing for a mod as it was loaded', async () => {
 		showMenu(heldMod('Held Mod'));
 		await fireEvent.click(button('New Modification')!);
