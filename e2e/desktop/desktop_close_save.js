@@ -30,6 +30,6 @@ await e2eHost('closeWindow');
 await waitFor(() => checked, 30000);
 assert(checked === 'ok', `saved text:\n${checked}`);
 const [question] = await e2eHost('questions');
-assert(question.primary === 'Save changes to mod \u201cTiny Chips\u201d before closing?', question.primary);
+assert(question.primary === 'Save changes to mod \u201c\u2068Tiny Chips\u2069\u201d before closing?', question.primary);
 assert(question.secondary === "If you don't save, your changes will be lost.", question.secondary);
 await waitFor(() => false, 30000); // the window closes
