@@ -11,7 +11,7 @@
 #include "platform/base/guarded.hpp"
 #include "platform/bridge/page_scripts.hpp"
 #include "platform/bridge/workers.hpp"
-#include "platform/desktop/detached_program.hpp"
+#include "platform/desktop/watched_program.hpp"
 #include "platform/desktop/recent_files.hpp"
 
 extern const char kBridgeScript[];
@@ -22,11 +22,11 @@ namespace {
 constexpr const char* kChannel = "hostIpc";
 
 // Every request gets exactly one answer, even when an operation fails unexpectedly.
-Answer answer(const Request& request, const BridgeServices& services) {
+void answer(const Request& request, const BridgeServices& services, const Reply& reply) {
     try {
-        return runRequest(request, services);
+        runRequest(request, services, reply);
     } catch (const std::exception& failure) {
-        return Error{std::string("the host could not complete the request: ") + failure.what()};
+        reply(Error{std::string("the host could not complete the request: ") + failure.what()});
     }
 }
 
@@ -77,20 +77,21 @@ struct HostBridge::State {
             return;
         }
         const Request& request = std::get<Request>(decoded);
-        const BridgeServices services{state->fileAccess,   *state->dialogs, state->linkPattern,
-                                      state->startProgram, state->version,  state->fileUsed};
-        const Answer result = answer(request, services);
-        if (request.callbacks) {
-            answerInPage(state, answerCall(*request.callbacks, result));
-        } else if (!result) {
-            consoleErrorInPage(state, result.error());
-        }
+        const BridgeServices services{state->fileAccess, *state->dialogs, state->linkPattern,
+                                      state->runProgram, state->version,  state->fileUsed};
+        answer(request, services, [state, callbacks = request.callbacks](const Answer& result) {
+            if (callbacks) {
+                answerInPage(state, answerCall(*callbacks, result));
+            } else if (!result) {
+                consoleErrorInPage(state, result.error());
+            }
+        });
     }
 
     FileAccessList fileAccess;
     std::unique_ptr<FileDialogs> dialogs;
     std::regex linkPattern;
-    const StartProgram startProgram = startDetached;
+    const RunProgram runProgram = runWatched;
     std::string version;
     RecentFiles recentFiles;
     const FileUsed fileUsed = [this](const std::string& path) { recentFiles.remember(path); };
