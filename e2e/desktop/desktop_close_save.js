@@ -18,12 +18,14 @@ const saved = `${await e2eHost('tempDir')}/saved.fkmod`;
 await e2eHost('queueSave', saved);
 let checked = '';
 const save = window.fkPage.saveBeforeClose;
-window.fkPage.saveBeforeClose = async () => {
-	const written = await save();
-	const { text } = await e2eHost('readFile', { path: saved });
-	checked = text === [header, DASHES, 'Packages{', '24 pin Zed|50|10|10|1|1|1|1|5000|0|DIP24;}'].join('\n') ? 'ok' : text;
-	return written && checked === 'ok';
-};
+window.fkPage.add({
+	saveBeforeClose: async () => {
+		const written = await save();
+		const { text } = await e2eHost('readFile', { path: saved });
+		checked = text === [header, DASHES, 'Packages{', '24 pin Zed|50|10|10|1|1|1|1|5000|0|DIP24;}'].join('\n') ? 'ok' : text;
+		return written && checked === 'ok';
+	}
+});
 await e2eHost('answerNextQuestion', { button: 'Save\u2026', screenshot: 'desktop_close_save_question' });
 await e2eHost('expectClose');
 await e2eHost('closeWindow');

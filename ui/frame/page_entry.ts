@@ -38,10 +38,13 @@ interface PageEntry {
 	saveBeforeClose(): Promise<boolean>;
 }
 
-/** Puts calls for the host on window.fkPage, beside the ones already there. */
+/** Puts calls for the host on window.fkPage, beside the ones already there: through the host's
+ *  fkPage.add, the one way to change what the host made; on a plain object where no host made
+ *  one (tests). */
 export function addPageCalls(calls: object): void {
-	const page = window as unknown as { fkPage?: object };
-	page.fkPage = Object.assign(page.fkPage ?? {}, calls);
+	const page = window as unknown as { fkPage?: { add?: (calls: object) => void } };
+	if (typeof page.fkPage?.add === 'function') page.fkPage.add(calls);
+	else page.fkPage = Object.assign(page.fkPage ?? {}, calls);
 }
 
 /** Installs the calls about unsaved changes. */

@@ -59,6 +59,28 @@
 	};
 	Object.defineProperty(window, '__HOST_IPC__', { value: post, enumerable: false });
 
+	// The calls the host makes into the page, window.fkPage.<call>. The page adds a call, or puts
+	// one in place of another of its name, only with fkPage.add({ name: function, ... }): page
+	// script can neither replace fkPage nor assign, redefine or remove one of its calls.
+	const calls = {};
+	Object.defineProperty(calls, 'add', {
+		value: (added) => {
+			for (const [name, call] of Object.entries(added)) {
+				if (typeof call !== 'function' || name === 'add') throw new TypeError(`fkPage.${name} cannot be added`);
+				Object.defineProperty(calls, name, { value: call, enumerable: true, writable: true, configurable: true });
+			}
+		}
+	});
+	const refuse = () => false;
+	const pageCalls = new Proxy(calls, {
+		set: refuse,
+		defineProperty: refuse,
+		deleteProperty: refuse,
+		setPrototypeOf: refuse,
+		preventExtensions: refuse
+	});
+	Object.defineProperty(window, 'fkPage', { value: pageCalls, enumerable: false });
+
 	const EXTERNAL = /^(https?:\/\/|mailto:|tel:)/;
 
 	const opensNewWindow = (link) => {
