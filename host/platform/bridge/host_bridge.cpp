@@ -1,12 +1,15 @@
 #include "platform/bridge/host_bridge.hpp"
 
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <variant>
 
 #include "core/bridge/bridge_operations.hpp"
 #include "core/bridge/bridge_protocol.hpp"
+#include "core/files/writes_in_flight.hpp"
 #include "platform/base/gobject_ptr.hpp"
 #include "platform/base/guarded.hpp"
 #include "platform/bridge/page_scripts.hpp"
@@ -22,6 +25,9 @@ namespace {
 
 constexpr const char* kChannel = "hostIpc";
 
+// How long the exit waits for saves that are still running.
+constexpr std::chrono::seconds kExitWriteLimit{10};
+
 // Every request gets exactly one answer, even when an operation fails unexpectedly.
 void answer(const Request& request, const BridgeServices& services, const Reply& reply) {
     try {
@@ -29,6 +35,10 @@ void answer(const Request& request, const BridgeServices& services, const Reply&
     } catch (const std::exception& failure) {
         reply(Error{std::string("the host could not complete the request: ") + failure.what()});
     }
+}
+
+bool isWrite(const Request& request) {
+    return request.operation && std::holds_alternative<WriteFileBytes>(request.operation.value());
 }
 
 }  // namespace
@@ -65,8 +75,10 @@ struct HostBridge::State {
                  [call = std::move(call)](WebKitWebView* page) { deliverAnswer(page, call); });
     }
 
-    // On a worker: decodes the message, runs it and sends the answer back.
+    // On a worker: decodes the message, runs it and sends the answer back. Counted as a write
+    // from the start, so that the exit cannot slip in between decoding a write and running it.
     static void serve(const std::shared_ptr<State>& state, MessageText message) {
+        std::optional<WritesInFlight::Hold> writing(std::in_place, state->writes);
         if (state->closed) return;
         std::string text = joinParts(std::move(*message));
         message.reset();
@@ -78,6 +90,7 @@ struct HostBridge::State {
             return;
         }
         const Request& request = std::get<Request>(decoded);
+        if (!isWrite(request)) writing.reset();
         const BridgeServices services{state->fileAccess, *state->dialogs, state->linkPattern,
                                       state->runProgram, state->version,  state->fileUsed};
         answer(request, services, [state, callbacks = request.callbacks](const Answer& result) {
@@ -98,12 +111,19 @@ struct HostBridge::State {
     const FileUsed fileUsed = [this](const std::string& path) { recentFiles.remember(path); };
     GWeakRef view{};
     std::atomic<bool> closed = false;
+    WritesInFlight writes;
 };
 
 HostBridge::HostBridge(const HostContext& context, std::unique_ptr<FileDialogs> dialogs)
     : state_(std::make_shared<State>(context, std::move(dialogs))) {}
 
-HostBridge::~HostBridge() = default;
+// The program ends after this: a write still running, perhaps in place, is let finish first.
+HostBridge::~HostBridge() {
+    if (!state_->writes.waitUntilDone(kExitWriteLimit)) {
+        logFailure("waiting for saves before the exit",
+                   "a save was still running after 10 seconds");
+    }
+}
 
 void HostBridge::attach(WebKitWebView* view, WebKitUserContentManager* userContent) {
     g_weak_ref_set(&state_->view, view);
