@@ -5,7 +5,7 @@ window.samePage = true;
 const opened = [];
 await stubPageCalls({ openFile: async (...call) => void opened.push(call) });
 const menu = $('main').innerHTML;
-const file = await writeModFile('tiny.fkmod', ['[Author: A][Name: B][Mod Version: 1][Supported Version: 0.2.12][Tool Version: 1.0.0]']);
+const file = await writeModFile('tiny.fkmod', [modHeader({ author: 'A', name: 'B', version: '1' })]);
 const folder = `${await e2eHost('tempDir')}/mods`;
 await e2eHost('mkdir', { path: folder });
 
