@@ -22,7 +22,7 @@ await e2eHost('closeWindow');
 await waitFor(() => $('.notification p')?.textContent.startsWith('Pin count must be between'));
 await waitFor(async () => (await stage()) === 'idle');
 const [question] = await asked();
-assert(question.primary === 'Save changes to mod \u201cTiny Chips\u201d before closing?', question.primary);
+assert(question.primary === 'Save changes to mod \u201c\u2068Tiny Chips\u2069\u201d before closing?', question.primary);
 assert(!(await e2eHost('dialogRequests')).some((request) => request.kind === 'save'), 'no save dialog after the refusal');
 assert($('.package-form'), 'the form stays open');
 
