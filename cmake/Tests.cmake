@@ -34,6 +34,11 @@ set(E2E_HELPERS_CPP ${CMAKE_BINARY_DIR}/generated/e2e_helpers.cpp)
 embed_file(${E2E_DIR}/harness/helpers.js ${E2E_HELPERS_CPP} kScenarioHelpers Text)
 add_executable(e2e_harness ${E2E_SOURCES} ${E2E_HELPERS_CPP})
 target_link_libraries(e2e_harness PRIVATE fk_platform fk_assets)
+# The window that scenarios drag files from, in a process of its own as on a desktop.
+add_executable(e2e_drag_source ${E2E_DIR}/harness/drag_program/drag_source_main.cpp)
+target_link_libraries(e2e_drag_source PRIVATE PkgConfig::GTK)
+target_compile_definitions(e2e_harness PRIVATE E2E_DRAG_SOURCE_PROGRAM="$<TARGET_FILE:e2e_drag_source>")
+add_dependencies(e2e_harness e2e_drag_source)
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/e2e)
 file(GLOB E2E_SCENARIOS CONFIGURE_DEPENDS ${E2E_DIR}/*/*.js)

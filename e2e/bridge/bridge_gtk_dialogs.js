@@ -28,6 +28,8 @@ async function answerDialog(title, path) {
 }
 
 const filter = { name: 'Mod file', extensions: ['fkmod'] };
+// A title from the page is shown set apart from other text, as a name in it may need.
+const fromPage = (title) => `\u2068${title}\u2069`;
 const opened = hostCall('pickOpenFile', { options: { filters: [filter], multiple: false } });
 await answerDialog('Open File', existing);
 const chosen = await opened;
@@ -37,7 +39,7 @@ assert((await hostCall('readFileText', { path: chosen, options: {} })) === 'hell
 // A typed name without an extension is kept exactly as typed.
 const typed = `${dir}/no-extension`;
 const named = hostCall('pickSaveFile', { options: { filters: [filter], title: 'Save the mod' } });
-await answerDialog('Save the mod', typed);
+await answerDialog(fromPage('Save the mod'), typed);
 const saved = await named;
 assert(saved === typed, `the save dialog returns the typed path, got ${saved}`);
 await hostCall('writeFileBytes', { path: saved, contents: [104, 105] });
@@ -49,12 +51,12 @@ const shownTitles = async () => (await e2eHost('visibleWindows')).map((window) =
 const cancel = (title) => e2eHost('answerDialog', { title, accept: false });
 const first = hostCall('pickOpenFile', { options: { title: 'First' } });
 const second = hostCall('pickSaveFile', { options: { title: 'Second' } });
-await waitFor(async () => (await shownTitles()).includes('First'));
+await waitFor(async () => (await shownTitles()).includes(fromPage('First')));
 await painted();
-assert(!(await shownTitles()).includes('Second'), 'the second chooser waits for the first');
-assert(await cancel('First'), 'the first chooser is cancelled');
+assert(!(await shownTitles()).includes(fromPage('Second')), 'the second chooser waits for the first');
+assert(await cancel(fromPage('First')), 'the first chooser is cancelled');
 assert((await first) === null, 'the first request is answered');
-await waitFor(async () => (await shownTitles()).includes('Second'));
-assert(!(await shownTitles()).includes('First'), 'the first chooser is gone');
-assert(await cancel('Second'), 'the second chooser is cancelled');
+await waitFor(async () => (await shownTitles()).includes(fromPage('Second')));
+assert(!(await shownTitles()).includes(fromPage('First')), 'the first chooser is gone');
+assert(await cancel(fromPage('Second')), 'the second chooser is cancelled');
 assert((await second) === null, 'the second request is answered');

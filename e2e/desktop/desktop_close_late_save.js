@@ -36,7 +36,7 @@ await e2eHost('answerNextQuestion', { button: 'Cancel', screenshot: 'desktop_clo
 saves[1](true);
 await waitFor(async () => (await answered(4, 'Cancel')) && (await stage()) === 'idle');
 const [, , , again] = await asked();
-assert(again.primary === 'Save changes to mod \u201cTiny Chips\u201d before closing?', again.primary);
+assert(again.primary === 'Save changes to mod \u201c\u2068Tiny Chips\u2069\u201d before closing?', again.primary);
 
 // Nothing unsaved: closing closes.
 unsaved = null;

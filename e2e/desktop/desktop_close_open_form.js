@@ -22,7 +22,7 @@ await e2eHost('closeWindow');
 await waitFor(() => $('.notification p')?.textContent.startsWith('Pin count must be between'));
 await waitFor(async () => (await stage()) === 'idle');
 const [question] = await asked();
-assert(question.primary === 'Save changes to mod \u201cTiny Chips\u201d before closing?', question.primary);
+assert(question.primary === 'Save changes to mod \u201c\u2068Tiny Chips\u2069\u201d before closing?', question.primary);
 assert(!(await e2eHost('dialogRequests')).some((request) => request.kind === 'save'), 'no save dialog after the refusal');
 assert($('.package-form'), 'the form stays open');
 
@@ -33,12 +33,14 @@ const saved = `${await e2eHost('tempDir')}/saved.fkmod`;
 await e2eHost('queueSave', saved);
 let checked = '';
 const save = window.fkPage.saveBeforeClose;
-window.fkPage.saveBeforeClose = async () => {
-	const written = await save();
-	const { text } = await e2eHost('readFile', { path: saved });
-	checked = text.includes('\n20 pin DIP|777|5|') ? 'ok' : text;
-	return written && checked === 'ok';
-};
+window.fkPage.add({
+	saveBeforeClose: async () => {
+		const written = await save();
+		const { text } = await e2eHost('readFile', { path: saved });
+		checked = text.includes('\n20 pin DIP|777|5|') ? 'ok' : text;
+		return written && checked === 'ok';
+	}
+});
 await e2eHost('answerNextQuestion', { button: 'Save\u2026', screenshot: 'desktop_close_open_form_save' });
 await e2eHost('expectClose');
 await painted();

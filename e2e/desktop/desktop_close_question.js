@@ -16,7 +16,7 @@ await e2eHost('closeWindow');
 await waitFor(async () => (await asked())[0]?.answered === 'Cancel');
 await waitFor(async () => (await stage()) === 'idle');
 const [question] = await asked();
-assert(question.primary === 'Save changes to mod \u201cTiny Chips\u201d before closing?', question.primary);
+assert(question.primary === 'Save changes to mod \u201c\u2068Tiny Chips\u2069\u201d before closing?', question.primary);
 assert(question.secondary === "If you don't save, your changes will be lost.", question.secondary);
 assert(JSON.stringify(question.buttons) === '["Close without Saving","Cancel","Save\u2026"]', JSON.stringify(question.buttons));
 assert(question.defaultButton === 'Save\u2026', `default ${question.defaultButton}`);

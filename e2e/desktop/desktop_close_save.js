@@ -18,19 +18,21 @@ const saved = `${await e2eHost('tempDir')}/saved.fkmod`;
 await e2eHost('queueSave', saved);
 let checked = '';
 const save = window.fkPage.saveBeforeClose;
-window.fkPage.saveBeforeClose = async () => {
-	const written = await save();
-	const { text } = await e2eHost('readFile', { path: saved });
-	const expected = [header, DASHES, 'Packages{', '24 pin Zed|50|10|10|1|1|1|1|5000|0|DIP24;}'].join('\n');
-	checked = text !== expected ? text : location.pathname === '/' ? 'ok' : `moved to ${location.pathname}`;
-	return written && checked === 'ok';
-};
+window.fkPage.add({
+	saveBeforeClose: async () => {
+		const written = await save();
+		const { text } = await e2eHost('readFile', { path: saved });
+		const expected = [header, DASHES, 'Packages{', '24 pin Zed|50|10|10|1|1|1|1|5000|0|DIP24;}'].join('\n');
+		checked = text !== expected ? text : location.pathname === '/' ? 'ok' : `moved to ${location.pathname}`;
+		return written && checked === 'ok';
+	}
+});
 await e2eHost('answerNextQuestion', { button: 'Save\u2026', screenshot: 'desktop_close_save_question' });
 await e2eHost('expectClose');
 await e2eHost('closeWindow');
 await waitFor(() => checked, 30000);
 assert(checked === 'ok', `saved text:\n${checked}`);
 const [question] = await e2eHost('questions');
-assert(question.primary === 'Save changes to mod \u201cTiny Chips\u201d before closing?', question.primary);
+assert(question.primary === 'Save changes to mod \u201c\u2068Tiny Chips\u2069\u201d before closing?', question.primary);
 assert(question.secondary === "If you don't save, your changes will be lost.", question.secondary);
 await waitFor(() => false, 30000); // the window closes

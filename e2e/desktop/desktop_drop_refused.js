@@ -1,15 +1,18 @@
 // path: /
-// Dropping text, even text that looks like a file address, or a link onto the window does
-// nothing: the page is not asked to open anything and stays where it was.
+// Dropping text, even text that looks like a file address, a link or a folder onto the window
+// does nothing: the page is not asked to open anything and stays where it was.
 window.samePage = true;
 const opened = [];
 await stubPageCalls({ openFile: async (...call) => void opened.push(call) });
 const menu = $('main').innerHTML;
 const file = await writeModFile('tiny.fkmod', [modHeader({ author: 'A', name: 'B', version: '1' })]);
+const folder = `${await e2eHost('tempDir')}/mods`;
+await e2eHost('mkdir', { path: folder });
 
 // By the time a drag is over, the host has handled its drop and sent any call to the page
 // ahead of its next answer to the scenario.
-for (const what of [{ text: fileUri(file) }, { text: 'Tiny Chips' }, { uris: ['https://example.com/mods/tiny.fkmod'] }]) {
+const refused = [{ text: fileUri(file) }, { text: 'Tiny Chips' }, { uris: ['https://example.com/mods/tiny.fkmod'] }, { uris: [fileUri(folder)] }];
+for (const what of refused) {
 	await dragOntoWindow(what);
 	await painted();
 	assert(opened.length === 0, `${JSON.stringify(what)} was opened: ${JSON.stringify(opened)}`);
@@ -21,3 +24,8 @@ for (const what of [{ text: fileUri(file) }, { text: 'Tiny Chips' }, { uris: ['h
 await dragOntoWindow({ uris: [fileUri(file)] });
 await waitFor(() => opened.length === 1);
 assert(JSON.stringify(opened[0]) === JSON.stringify([file, 0]), JSON.stringify(opened));
+
+// A path that climbs with ".." reaches the page resolved, as the command line's does.
+await dragOntoWindow({ uris: [fileUri(`${folder}/../tiny.fkmod`)] });
+await waitFor(() => opened.length === 2);
+assert(JSON.stringify(opened[1]) === JSON.stringify([file, 0]), JSON.stringify(opened));

@@ -9,7 +9,8 @@ await createModByKeys('Saved Chips', 'Quillon', '2.0');
 
 // The dialog takes the keyboard: these keys go to it, without the page's fence. The whole path is
 // pasted in one piece and confirmed once the dialog's "Save" button is enabled for it.
-const title = 'Save Saved Chips 2.0';
+// The page's title holds the mod's name: the host shows it set apart from other text.
+const title = '\u2068Save Saved Chips 2.0\u2069';
 const path = `${dir}/saved.fkmod`;
 const chooserShows = (check) => waitFor(async () => check(await e2eHost('fileChooser')));
 await e2eHost('xdotool', [['key', 'ctrl+s']]);

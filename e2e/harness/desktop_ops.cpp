@@ -42,12 +42,13 @@ std::optional<nlohmann::json> DesktopOps::run(const std::string& op, const nlohm
         return nullptr;
     }
     if (op == "questions") return questions_.asked();
-    if (op == "offerDrag") {
+    if (op == "watchDrags" || op == "offerDrag") {
         if (!dragSource_) dragSource_ = std::make_unique<DragSource>(host_.window());
+        if (op == "watchDrags") return nullptr;
         return dragSource_->offer(args);
     }
     if (op == "dragState") {
-        if (!dragSource_) throw std::runtime_error("nothing is offered for dragging");
+        if (!dragSource_) throw std::runtime_error("drags are not watched");
         return dragSource_->state();
     }
     if (op == "snapshotPage") {

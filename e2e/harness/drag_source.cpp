@@ -1,5 +1,8 @@
 #include "drag_source.hpp"
 
+#include <string>
+#include <vector>
+
 namespace fk::e2e {
 namespace {
 
@@ -8,7 +11,54 @@ constexpr int kLeft = 1300, kTop = 40, kWidth = 240, kHeight = 120, kGap = 40;
 // Below one another, as many as fit on the 1000 pixels high screen.
 constexpr int kPlaces = 6;
 
-void setFlag(bool* flag) { *flag = true; }
+using Steps = DragSource::Steps;
+
+// One line the source program wrote, and what it tells.
+void note(Steps& steps, std::string_view line) {
+    if (line == "shown") steps.shown = true;
+    if (line == "in") steps.pointerIn = true;
+    if (line == "pressed") steps.pressed = true;
+    if (line == "begun") steps.begun = true;
+    if (line == "ended") steps.ended = true;
+}
+
+// Reads the program's lines one after the other until its output ends.
+struct LineReader {
+    GDataInputStream* lines;  // owned
+    std::shared_ptr<Steps> steps;
+
+    static void readNext(LineReader* reader) {
+        g_data_input_stream_read_line_async(reader->lines, G_PRIORITY_DEFAULT, nullptr, onLine,
+                                            reader);
+    }
+
+    static void onLine(GObject* stream, GAsyncResult* result, gpointer data) {
+        auto* reader = static_cast<LineReader*>(data);
+        g_autofree char* line = g_data_input_stream_read_line_finish(G_DATA_INPUT_STREAM(stream),
+                                                                     result, nullptr, nullptr);
+        if (!line) {
+            g_object_unref(reader->lines);
+            delete reader;
+            return;
+        }
+        note(*reader->steps, line);
+        readNext(reader);
+    }
+};
+
+std::vector<std::string> programArguments(const nlohmann::json& what, int top) {
+    std::vector<std::string> argv{E2E_DRAG_SOURCE_PROGRAM, std::to_string(kLeft),
+                                  std::to_string(top), std::to_string(kWidth),
+                                  std::to_string(kHeight)};
+    if (what.contains("uris")) {
+        argv.emplace_back("uris");
+        for (const nlohmann::json& uri : what.at("uris")) argv.push_back(uri.get<std::string>());
+    } else {
+        argv.emplace_back("text");
+        argv.push_back(what.at("text").get<std::string>());
+    }
+    return argv;
+}
 
 }  // namespace
 
@@ -20,59 +70,49 @@ DragSource::DragSource(GtkWindow* target) : target_(target) {
 DragSource::~DragSource() {
     gdk_event_handler_set([](GdkEvent* event, gpointer) { gtk_main_do_event(event); }, nullptr,
                           nullptr);
-    if (window_) gtk_widget_destroy(window_);
+    stopSource();
 }
 
 void DragSource::onEvent(GdkEvent* event, gpointer self) {
     gtk_main_do_event(event);
     auto* source = static_cast<DragSource*>(self);
+    if (event->type != GDK_DRAG_MOTION && event->type != GDK_DROP_START) return;
+    if (event->dnd.window != gtk_widget_get_window(GTK_WIDGET(source->target_))) return;
     // Handled: the window has answered where the drag is, taking it or not.
-    if (event->type == GDK_DRAG_MOTION &&
-        event->dnd.window == gtk_widget_get_window(GTK_WIDGET(source->target_))) {
+    if (event->type == GDK_DRAG_MOTION) {
         source->overTarget_ = true;
+        ++source->motions_;
+    } else {
+        ++source->drops_;
     }
-    const bool onSource =
-        source->window_ && event->any.window &&
-        gdk_window_get_toplevel(event->any.window) == gtk_widget_get_window(source->window_);
-    if (onSource && event->type == GDK_ENTER_NOTIFY) source->pointerIn_ = true;
-    if (onSource && event->type == GDK_BUTTON_PRESS) source->pressed_ = true;
+}
+
+// Closing its input ends the program; the system reaps it.
+void DragSource::stopSource() {
+    if (!program_) return;
+    g_output_stream_close(g_subprocess_get_stdin_pipe(program_.get()), nullptr, nullptr);
+    program_.reset();
 }
 
 nlohmann::json DragSource::offer(const nlohmann::json& what) {
-    if (window_) gtk_widget_destroy(window_);
-    shown_ = pointerIn_ = pressed_ = begun_ = overTarget_ = ended_ = false;
-    uris_ = what.value("uris", std::vector<std::string>{});
-    text_ = what.value("text", std::string());
-    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_title(GTK_WINDOW(window_), "drag source");
-    gtk_window_set_default_size(GTK_WINDOW(window_), kWidth, kHeight);
+    stopSource();
+    overTarget_ = false;
+    steps_ = std::make_shared<Steps>();
     // A refused drop's icon flies back to where that drag started and may stay there for long,
     // taking any press there: each source of a run stands in a place of its own.
     const int top = kTop + (offers_++ % kPlaces) * (kHeight + kGap);
-    gtk_window_move(GTK_WINDOW(window_), kLeft, top);
-    GtkWidget* handle = gtk_event_box_new();
-    gtk_container_add(GTK_CONTAINER(handle), gtk_label_new(uris_.empty() ? "text" : "files"));
-    gtk_container_add(GTK_CONTAINER(window_), handle);
-
-    g_autoptr(GtkTargetList) targets = gtk_target_list_new(nullptr, 0);
-    if (uris_.empty()) {
-        gtk_target_list_add_text_targets(targets, 0);
-    } else {
-        gtk_target_list_add_uri_targets(targets, 0);
-    }
-    gtk_drag_source_set(handle, GDK_BUTTON1_MASK, nullptr, 0, GDK_ACTION_COPY);
-    gtk_drag_source_set_target_list(handle, targets);
-    g_signal_connect(handle, "drag-data-get", G_CALLBACK(onDataGet), this);
-    g_signal_connect_swapped(handle, "drag-begin", G_CALLBACK(setFlag), &begun_);
-    g_signal_connect_swapped(handle, "drag-end", G_CALLBACK(setFlag), &ended_);
-    // Only the X server's word that the window is mapped makes it safe to press on: GTK may
-    // draw it before the server has seen the request.
-    g_signal_connect_swapped(window_, "map-event", G_CALLBACK(+[](bool* flag) -> gboolean {
-                                 setFlag(flag);
-                                 return FALSE;
-                             }),
-                             &shown_);
-    gtk_widget_show_all(window_);
+    std::vector<std::string> argv = programArguments(what, top);
+    std::vector<const char*> args;
+    for (const std::string& arg : argv) args.push_back(arg.c_str());
+    args.push_back(nullptr);
+    g_autoptr(GError) error = nullptr;
+    program_.reset(g_subprocess_newv(args.data(),
+                                     static_cast<GSubprocessFlags>(G_SUBPROCESS_FLAGS_STDIN_PIPE |
+                                                                   G_SUBPROCESS_FLAGS_STDOUT_PIPE),
+                                     &error));
+    if (!program_) throw std::runtime_error(std::string("no drag source: ") + error->message);
+    LineReader::readNext(new LineReader{
+        g_data_input_stream_new(g_subprocess_get_stdout_pipe(program_.get())), steps_});
     int targetX = 0, targetY = 0;
     gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(target_)), &targetX, &targetY);
     return {{"x", kLeft + kWidth / 2},
@@ -91,22 +131,10 @@ nlohmann::json DragSource::state() const {
     gdk_device_get_state(pointer, gdk_get_default_root_window(), nullptr, &buttons);
     const bool free =
         !gdk_display_device_is_grabbed(display, pointer) && (buttons & GDK_BUTTON1_MASK) == 0;
-    return {{"shown", shown_},     {"free", free},    {"pointerIn", pointerIn_},
-            {"pressed", pressed_}, {"begun", begun_}, {"overTarget", overTarget_},
-            {"ended", ended_}};
-}
-
-void DragSource::onDataGet(GtkWidget*, GdkDragContext*, GtkSelectionData* data, guint, guint,
-                           gpointer self) {
-    auto* source = static_cast<DragSource*>(self);
-    if (source->uris_.empty()) {
-        gtk_selection_data_set_text(data, source->text_.c_str(), -1);
-        return;
-    }
-    std::vector<char*> uris;
-    for (std::string& uri : source->uris_) uris.push_back(uri.data());
-    uris.push_back(nullptr);
-    gtk_selection_data_set_uris(data, uris.data());
+    return {
+        {"shown", steps_->shown},     {"free", free},           {"pointerIn", steps_->pointerIn},
+        {"pressed", steps_->pressed}, {"begun", steps_->begun}, {"overTarget", overTarget_},
+        {"ended", steps_->ended},     {"motions", motions_},    {"drops", drops_}};
 }
 
 }  // namespace fk::e2e

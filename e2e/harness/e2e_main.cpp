@@ -10,7 +10,8 @@
 // error fails it; a value it returns (the benchmarks' timings) is printed as one line
 // "result: <JSON>". A scenario that closes the window says so first (the test operation
 // "expectClose"); the window closing then ends it. When the scenario ends the page's web
-// process, it runs again in the page the host loads next.
+// process or reloads the page (the test operations "endWebProcess" and "reloadPage"), it runs
+// again in the page the host loads next.
 
 #include <cairo.h>
 
@@ -76,7 +77,7 @@ class ScenarioRun;
 // One run of the scenario's body, in the page of one web process.
 struct Attempt {
     ScenarioRun* run;
-    int endedWebProcesses;  // by the scenario, when the run started
+    int endedPages;  // by the scenario, when the run started
 };
 
 class ScenarioRun {
@@ -116,12 +117,15 @@ class ScenarioRun {
   private:
     static void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
         auto* run = static_cast<ScenarioRun*>(self);
-        if (event != WEBKIT_LOAD_FINISHED || run->started_) return;
+        if (event != WEBKIT_LOAD_FINISHED) return;
+        // Once per page: again only when the scenario ended the page it ran in.
+        if (run->started_ && run->startedIn_ == run->channel_->endedPages()) return;
         run->started_ = true;
+        run->startedIn_ = run->channel_->endedPages();
         webkit_web_view_call_async_javascript_function(
             run->host_->webView(), run->scenario_.body.c_str(), -1, nullptr, nullptr,
             ("scenario://" + run->scenario_.name).c_str(), nullptr, onScenarioDone,
-            new Attempt{run, run->channel_->endedWebProcesses()});
+            new Attempt{run, run->channel_->endedPages()});
     }
 
     static void onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason,
@@ -136,7 +140,7 @@ class ScenarioRun {
         g_autoptr(JSCValue) value = webkit_web_view_call_async_javascript_function_finish(
             WEBKIT_WEB_VIEW(view), result, &error);
         // Timed out meanwhile (the window is gone), or the scenario ended its page's process.
-        if (run->finished_ || attempt->endedWebProcesses != run->channel_->endedWebProcesses()) {
+        if (run->finished_ || attempt->endedPages != run->channel_->endedPages()) {
             return;
         }
         if (error) run->failure_ = error->message;
@@ -199,6 +203,7 @@ class ScenarioRun {
     const fk::e2e::TestChannel* channel_ = nullptr;
     std::unique_ptr<fk::e2e::DesktopOps> desktop_;
     bool started_ = false;
+    int startedIn_ = 0;  // how many pages the scenario had ended when it last started
     bool finished_ = false;
     std::string failure_;
 };

@@ -339,12 +339,12 @@ window.holdHostAnswers = () => {
 
 	const fileUri = (path) => `file://${encodeURI(path)}`;
 
-	// Replaces some of window.fkPage's calls once the interface has installed it and the menu
-	// is complete on screen (for the pictures of what follows).
+	// Replaces some of window.fkPage's calls, through its one way to add them, once the interface
+	// has installed it and the menu is complete on screen (for the pictures of what follows).
 	async function stubPageCalls(calls) {
 		await waitFor(() => window.fkPage?.openFile && $('footer a')?.textContent.startsWith('v1'));
 		await painted();
-		Object.assign(window.fkPage, calls);
+		window.fkPage.add(calls);
 	}
 
 	// Saves what the page shows now as <name>.png beside the scenario's own last picture.

@@ -168,9 +168,13 @@ json TestChannel::run(const std::string& op, const json& args) {
         webkit_user_style_sheet_unref(sheet);
         return nullptr;
     }
-    if (op == "endWebProcess") {
-        ++endedWebProcesses_;
-        webkit_web_view_terminate_web_process(view_);
+    if (op == "endWebProcess" || op == "reloadPage") {
+        ++endedPages_;
+        if (op == "reloadPage") {
+            webkit_web_view_reload(view_);
+        } else {
+            webkit_web_view_terminate_web_process(view_);
+        }
         return nullptr;
     }
     if (op == "visibleWindows") return describeShownWindows();

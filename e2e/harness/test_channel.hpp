@@ -22,8 +22,8 @@ class TestChannel {
     TestChannel(ScriptedDialogs* dialogs, std::filesystem::path tempDir, const HostLog& log);
     void attach(WebKitWebView* view, WebKitUserContentManager* userContent);
 
-    // How often a scenario ended the page's web process.
-    int endedWebProcesses() const { return endedWebProcesses_; }
+    // How often a scenario ended its page: ended the page's web process or reloaded it.
+    int endedPages() const { return endedPages_; }
     // Operations that another part of the harness answers; nothing when `op` is not one of them.
     using MoreOps =
         std::function<std::optional<nlohmann::json>(const std::string& op, const nlohmann::json&)>;
@@ -40,7 +40,7 @@ class TestChannel {
     WebKitWebView* view_ = nullptr;
     WebKitUserContentManager* userContent_ = nullptr;
     FrameGapProbe frameGaps_;
-    int endedWebProcesses_ = 0;
+    int endedPages_ = 0;
     std::vector<MoreOps> moreOps_;
 };
 

@@ -38,8 +38,14 @@ class BridgeOperationsTest : public ::testing::Test {
     std::string send(json request) {
         request["callback"] = 1;
         request["error"] = 2;
-        const auto decoded = decodeRequest(request.dump());
-        const Answer answer = runRequest(std::get<Request>(decoded), services);
+        std::vector<std::string> answers;
+        runRequest(std::get<Request>(decodeRequest(request.dump())), services,
+                   [&answers](const Answer& answer) { answers.push_back(shown(answer)); });
+        EXPECT_EQ(answers.size(), 1u) << request.dump();
+        return answers.empty() ? "no answer" : answers.front();
+    }
+
+    static std::string shown(const Answer& answer) {
         return answer ? "ok: " + answer.value().dump() : answer.error();
     }
 
@@ -70,10 +76,12 @@ class BridgeOperationsTest : public ::testing::Test {
     FileAccessList fileAccess;
     ScriptedDialogs dialogs;
     const std::regex noLinks{"$^"};
-    const StartProgram startNothing = [](const std::vector<std::string>&) { return false; };
+    const RunProgram runNothing = [](const std::vector<std::string>&, const ProgramEnded&) {
+        ADD_FAILURE() << "no program is run";
+    };
     std::vector<std::string> filesUsed;
     const FileUsed recordUse = [this](const std::string& path) { filesUsed.push_back(path); };
-    const BridgeServices services{fileAccess, dialogs, noLinks, startNothing, "1.0.0", recordUse};
+    const BridgeServices services{fileAccess, dialogs, noLinks, runNothing, "1.0.0", recordUse};
 };
 
 TEST_F(BridgeOperationsTest, LoadAndSaveGoOnlyThroughChosenFiles) {
@@ -114,6 +122,28 @@ TEST_F(BridgeOperationsTest, DialogOutcomesBecomeNullAPathOrAList) {
 
 TEST_F(BridgeOperationsTest, AnswersDecodingProblemsAsFailures) {
     EXPECT_EQ(send({{"cmd", "formatDisk"}}), "unknown command `formatDisk`");
+}
+
+TEST_F(BridgeOperationsTest, AnswersALinksHandOffOnceItsOpenersHaveEnded) {
+    std::vector<ProgramEnded> running;
+    const RunProgram keepRunning = [&running](const std::vector<std::string>&, ProgramEnded ended) {
+        running.push_back(std::move(ended));
+    };
+    const std::regex webLinks{"^https://\\w"};
+    const BridgeServices linkServices{fileAccess,  dialogs, webLinks,
+                                      keepRunning, "1.0.0", recordUse};
+    std::vector<std::string> answers;
+    const auto decoded =
+        decodeRequest(R"({"cmd":"openExternal","callback":1,"error":2,"path":"https://a.b"})");
+    runRequest(std::get<Request>(decoded), linkServices,
+               [&answers](const Answer& answer) { answers.push_back(shown(answer)); });
+    ASSERT_EQ(running.size(), 1u);
+    EXPECT_TRUE(answers.empty());
+    running[0](false);  // the first opener failed: the next one runs
+    ASSERT_EQ(running.size(), 2u);
+    EXPECT_TRUE(answers.empty());
+    running[1](true);
+    EXPECT_EQ(answers, std::vector<std::string>{"ok: null"});
 }
 
 }  // namespace

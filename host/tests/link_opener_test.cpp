@@ -34,30 +34,36 @@ TEST(LinkPattern, DecidesVeryLongLinksWithoutExhaustingTheStack) {
     EXPECT_FALSE(isOpenableLink(linkPattern(), "file://" + tail));
 }
 
-// Stands in for starting programs: the ones named in `startable` start, every attempt is noted.
-struct FakeStarter {
-    std::set<std::string> startable;
-    std::vector<std::vector<std::string>> attempts{};
+// Stands in for running programs: the ones named in `succeeding` run and exit with status 0,
+// every other one fails; every run is noted, and so is each outcome told.
+struct FakeOpeners {
+    std::set<std::string> succeeding;
+    std::vector<std::vector<std::string>> runs{};
+    std::vector<std::string> told{};
 
-    StartProgram start() {
-        return [this](const std::vector<std::string>& argv) {
-            attempts.push_back(argv);
-            return startable.contains(argv.front());
+    RunProgram run() {
+        return [this](const std::vector<std::string>& argv, const ProgramEnded& ended) {
+            runs.push_back(argv);
+            ended(succeeding.contains(argv.front()));
         };
+    }
+
+    LinkOpened opened() {
+        return [this](const Status& status) { told.push_back(status ? "ok" : status.error()); };
     }
 };
 
-TEST(OpenLink, StartsTheFirstOpenerThatCanBeStarted) {
+TEST(OpenLink, RunsTheOpenersInTurnUntilOneSucceeds) {
     const std::string url = "https://example.com/a b?q='x'&r=$(id)";
-    using Attempts = std::vector<std::vector<std::string>>;
-    const Attempts everyOpener{{"xdg-open", url},
-                               {"gio", "open", url},
-                               {"gnome-open", url},
-                               {"kde-open", url},
-                               {"wslview", url}};
+    using Runs = std::vector<std::vector<std::string>>;
+    const Runs everyOpener{{"xdg-open", url},
+                           {"gio", "open", url},
+                           {"gnome-open", url},
+                           {"kde-open", url},
+                           {"wslview", url}};
     struct Case {
-        std::set<std::string> startable;
-        std::size_t attempts;  // how many of everyOpener are tried, in order
+        std::set<std::string> succeeding;
+        std::size_t runs;  // how many of everyOpener run, in order
         bool succeeds;
     };
     const Case cases[] = {
@@ -67,21 +73,20 @@ TEST(OpenLink, StartsTheFirstOpenerThatCanBeStarted) {
         {{}, 5, false},
     };
     for (const Case& c : cases) {
-        FakeStarter starter{c.startable};
-        const Status status = openLink(linkPattern(), url, starter.start());
-        EXPECT_EQ(status ? "ok" : status.error(),
-                  c.succeeds ? "ok" : "no program could open the link: " + url);
-        EXPECT_EQ(starter.attempts,
-                  Attempts(everyOpener.begin(), everyOpener.begin() + c.attempts));
+        FakeOpeners openers{c.succeeding};
+        openLink(linkPattern(), url, openers.run(), openers.opened());
+        EXPECT_EQ(openers.told, std::vector<std::string>{
+                                    c.succeeds ? "ok" : "no program could open the link: " + url});
+        EXPECT_EQ(openers.runs, Runs(everyOpener.begin(), everyOpener.begin() + c.runs));
     }
 }
 
-TEST(OpenLink, RefusesOtherLinksWithoutStartingAnything) {
-    FakeStarter starter{{"xdg-open"}};
-    const Status status = openLink(linkPattern(), "file:///etc/passwd", starter.start());
-    ASSERT_FALSE(status);
-    EXPECT_EQ(status.error(), "not an http, https, mailto or tel link: file:///etc/passwd");
-    EXPECT_TRUE(starter.attempts.empty());
+TEST(OpenLink, RefusesOtherLinksWithoutRunningAnything) {
+    FakeOpeners openers{{"xdg-open"}};
+    openLink(linkPattern(), "file:///etc/passwd", openers.run(), openers.opened());
+    EXPECT_EQ(openers.told, std::vector<std::string>{
+                                "not an http, https, mailto or tel link: file:///etc/passwd"});
+    EXPECT_TRUE(openers.runs.empty());
 }
 
 }  // namespace

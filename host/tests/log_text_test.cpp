@@ -5,7 +5,7 @@
 namespace fk {
 namespace {
 
-TEST(EscapeControlCharacters, WritesControlsAsEscapesAndKeepsEverythingElse) {
+TEST(EscapeControlCharacters, WritesControlAndFormatCharactersAsEscapesAndKeepsEverythingElse) {
     const std::pair<std::string, std::string> cases[] = {
         {"plain /path/to a.fkmod", "plain /path/to a.fkmod"},
         {"line\nbreak\rreturn\ttab", R"(line\nbreak\rreturn\ttab)"},
@@ -19,6 +19,17 @@ TEST(EscapeControlCharacters, WritesControlsAsEscapesAndKeepsEverythingElse) {
         {"caf\xC3\xA9 \xC2\xA0 \xE2\x80\xA8 \xEF\xBF\xBD",
          "caf\xC3\xA9 \xC2\xA0 \xE2\x80\xA8 \xEF\xBF\xBD"},
         {"ends with \xC2", "ends with \xC2"},
+        // Format characters: bidirectional controls, zero-width ones, the byte-order mark, and
+        // the tags past the BMP.
+        {"evil\xE2\x80\xAEtxt.fkmod \xE2\x81\xA6x\xE2\x81\xA9",
+         R"(evil\u202etxt.fkmod \u2066x\u2069)"},
+        {"a\xE2\x80\x8B"
+         "b\xE2\x80\x8F"
+         "c\xEF\xBB\xBF"
+         "d\xC2\xAD"
+         "e",
+         R"(a\u200bb\u200fc\ufeffd\u00ade)"},
+        {"tag\xF3\xA0\x80\x81\xF3\xA0\x81\xBF", R"(tag\U000e0001\U000e007f)"},
     };
     for (const auto& [text, escaped] : cases) {
         EXPECT_EQ(escapeControlCharacters(text), escaped) << text;

@@ -13,9 +13,11 @@ export interface FkPage {
 }
 
 /** Puts the calls on window.fkPage, beside any already there, and tells a host that waits for
- *  them. */
+ *  them. The host's fkPage takes calls only through its `add`, the one way to change what the host
+ *  made; where no host made one (tests), a plain object holds them. */
 export function installPageCalls(calls: FkPage): void {
-	const page = window as unknown as { fkPage?: object };
-	page.fkPage = Object.assign(page.fkPage ?? {}, calls);
+	const page = window as unknown as { fkPage?: { add?: (calls: object) => void } };
+	if (typeof page.fkPage?.add === 'function') page.fkPage.add(calls);
+	else page.fkPage = Object.assign(page.fkPage ?? {}, calls);
 	window.dispatchEvent(new Event('fkpageready'));
 }

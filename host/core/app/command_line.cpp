@@ -18,10 +18,9 @@ std::string help(const AppIdentity& identity) {
            "  --version  show the version and exit\n";
 }
 
-// The file as an absolute path. Paths with ".." are resolved, since the file checks refuse
-// them; others keep the names the user gave (a link stays a link).
-std::string absoluteFile(std::string_view argument, const fs::path& workingFolder) {
-    const fs::path path = workingFolder / fs::path(argument);
+}  // namespace
+
+std::string handedFilePath(const fs::path& path) {
     const bool climbs =
         std::any_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
     if (!climbs) return path.lexically_normal().string();
@@ -29,8 +28,6 @@ std::string absoluteFile(std::string_view argument, const fs::path& workingFolde
     const fs::path resolved = fs::weakly_canonical(path, unresolvable);
     return unresolvable ? path.lexically_normal().string() : resolved.string();
 }
-
-}  // namespace
 
 Invocation parseCommandLine(std::span<const std::string_view> arguments,
                             const fs::path& workingFolder, const AppIdentity& identity) {
@@ -42,7 +39,9 @@ Invocation parseCommandLine(std::span<const std::string_view> arguments,
             return PrintAndExit{
                 std::string(identity.productName) + " " + identity.version.text() + "\n", 0};
         }
-        if (!first.starts_with('-')) return OpenWindow{absoluteFile(first, workingFolder)};
+        if (!first.starts_with('-')) {
+            return OpenWindow{handedFilePath(workingFolder / fs::path(first))};
+        }
     }
     return PrintAndExit{usage(identity), 2};
 }

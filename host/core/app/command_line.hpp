@@ -25,6 +25,11 @@ struct PrintAndExit {
 
 using Invocation = std::variant<OpenWindow, PrintAndExit>;
 
+// A file the desktop hands over (the command line's, a dropped one), given as an absolute path,
+// as the file checks take it. Paths with ".." are resolved, since the file checks refuse them;
+// others keep the names the user gave (a link stays a link).
+std::string handedFilePath(const std::filesystem::path& path);
+
 // Reads the arguments after the program name. A relative file is taken relative to
 // `workingFolder`.
 Invocation parseCommandLine(std::span<const std::string_view> arguments,

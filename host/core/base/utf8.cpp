@@ -62,4 +62,35 @@ std::string toUtf8Lossy(std::string_view bytes) {
     return out;
 }
 
+std::optional<DecodedCharacter> decodeUtf8At(std::string_view bytes, std::size_t pos) {
+    const Sequence sequence = readSequence(bytes, pos);
+    if (!sequence.valid) return std::nullopt;
+    // The lead byte's bits that belong to the code point, by the sequence's length.
+    constexpr std::uint8_t kLeadBits[] = {0x7F, 0x1F, 0x0F, 0x07};
+    char32_t value = static_cast<std::uint8_t>(bytes[pos]) & kLeadBits[sequence.length - 1];
+    for (std::size_t i = 1; i < sequence.length; ++i) {
+        value = (value << 6) | (static_cast<std::uint8_t>(bytes[pos + i]) & 0x3F);
+    }
+    return DecodedCharacter{value, sequence.length};
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    const auto byte = [&out](char32_t bits) { out += static_cast<char>(bits); };
+    if (c < 0x80) {
+        byte(c);
+    } else if (c < 0x800) {
+        byte(0xC0 | (c >> 6));
+        byte(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        byte(0xE0 | (c >> 12));
+        byte(0x80 | ((c >> 6) & 0x3F));
+        byte(0x80 | (c & 0x3F));
+    } else {
+        byte(0xF0 | (c >> 18));
+        byte(0x80 | ((c >> 12) & 0x3F));
+        byte(0x80 | ((c >> 6) & 0x3F));
+        byte(0x80 | (c & 0x3F));
+    }
+}
+
 }  // namespace fk

@@ -30,8 +30,19 @@ Status allowChosen(FileAccessList& fileAccess, const std::vector<std::string>& p
 
 struct Runner {
     const BridgeServices& services;
+    const Reply& reply;
 
-    Answer operator()(const PickOpenFile& request) const {
+    template <typename Operation>
+    void operator()(const Operation& request) const {
+        reply(answer(request));
+    }
+
+    void operator()(const OpenExternal& request) const {
+        openLink(services.linkPattern, request.url, services.runProgram,
+                 [reply = reply](const Status& opened) { reply(fromStatus(opened)); });
+    }
+
+    Answer answer(const PickOpenFile& request) const {
         const auto chosen = services.dialogs.pickOpen(request.options);
         if (!chosen) return json(nullptr);
         if (Status allowed = allowChosen(services.fileAccess, *chosen); !allowed) {
@@ -41,7 +52,7 @@ struct Runner {
         return chosen->empty() ? json(nullptr) : json(chosen->front());
     }
 
-    Answer operator()(const PickSaveFile& request) const {
+    Answer answer(const PickSaveFile& request) const {
         const auto chosen = services.dialogs.pickSave(request.options);
         if (!chosen) return json(nullptr);
         if (Status allowed = services.fileAccess.add(*chosen); !allowed) {
@@ -50,7 +61,7 @@ struct Runner {
         return json(*chosen);
     }
 
-    Answer operator()(const ReadFileText& request) const {
+    Answer answer(const ReadFileText& request) const {
         if (Status allowed = services.fileAccess.check(request.path); !allowed) {
             return Error{allowed.error()};
         }
@@ -60,7 +71,7 @@ struct Runner {
         return json(std::move(text).value());
     }
 
-    Answer operator()(const WriteFileBytes& request) const {
+    Answer answer(const WriteFileBytes& request) const {
         if (Status allowed = services.fileAccess.check(request.path); !allowed) {
             return Error{allowed.error()};
         }
@@ -69,18 +80,17 @@ struct Runner {
         return fromStatus(written);
     }
 
-    Answer operator()(const AppVersion&) const { return json(services.version); }
-
-    Answer operator()(const OpenExternal& request) const {
-        return fromStatus(openLink(services.linkPattern, request.url, services.startProgram));
-    }
+    Answer answer(const AppVersion&) const { return json(services.version); }
 };
 
 }  // namespace
 
-Answer runRequest(const Request& request, const BridgeServices& services) {
-    if (!request.operation) return Error{request.operation.error()};
-    return std::visit(Runner{services}, request.operation.value());
+void runRequest(const Request& request, const BridgeServices& services, const Reply& reply) {
+    if (!request.operation) {
+        reply(Error{request.operation.error()});
+        return;
+    }
+    std::visit(Runner{services, reply}, request.operation.value());
 }
 
 }  // namespace fk

@@ -21,13 +21,17 @@ struct BridgeServices {
     FileAccessList& fileAccess;
     FileDialogs& dialogs;
     const std::regex& linkPattern;
-    const StartProgram& startProgram;  // starts a link's opener without waiting for it
+    const RunProgram& runProgram;  // runs a link's opener and tells later how it ended
     std::string_view version;
     const FileUsed& fileUsed;
 };
 
-// Runs a decoded request to its answer. Blocks (dialogs, disk): call it on a worker thread,
-// never on the thread that runs the dialogs.
-Answer runRequest(const Request& request, const BridgeServices& services);
+// Takes a request's answer, once.
+using Reply = std::function<void(Answer answer)>;
+
+// Runs a decoded request and hands its answer to `reply`: before it returns, except for a link's
+// hand-off, whose answer comes once its openers have ended (from wherever `runProgram` tells it).
+// Blocks (dialogs, disk): call it on a worker thread, never on the thread that runs the dialogs.
+void runRequest(const Request& request, const BridgeServices& services, const Reply& reply);
 
 }  // namespace fk

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace fk {
 namespace {
@@ -9,6 +10,29 @@ namespace {
 // Program and leading arguments, in the order they are tried.
 const std::array<std::vector<std::string>, 5> kOpeners{
     {{"xdg-open"}, {"gio", "open"}, {"gnome-open"}, {"kde-open"}, {"wslview"}}};
+
+// A link on its way through the openers.
+struct HandOff {
+    std::string url;
+    RunProgram run;
+    LinkOpened opened;
+};
+
+void tryOpener(const std::shared_ptr<const HandOff>& handOff, std::size_t index) {
+    if (index == kOpeners.size()) {
+        handOff->opened(Error{"no program could open the link: " + handOff->url});
+        return;
+    }
+    std::vector<std::string> argv = kOpeners[index];
+    argv.push_back(handOff->url);
+    handOff->run(argv, [handOff, index](bool succeeded) {
+        if (succeeded) {
+            handOff->opened(success());
+        } else {
+            tryOpener(handOff, index + 1);
+        }
+    });
+}
 
 }  // namespace
 
@@ -21,16 +45,13 @@ bool isOpenableLink(const std::regex& pattern, const std::string& url) {
                              pattern);
 }
 
-Status openLink(const std::regex& pattern, const std::string& url, const StartProgram& start) {
+void openLink(const std::regex& pattern, const std::string& url, const RunProgram& run,
+              LinkOpened opened) {
     if (!isOpenableLink(pattern, url)) {
-        return Error{"not an http, https, mailto or tel link: " + url};
+        opened(Error{"not an http, https, mailto or tel link: " + url});
+        return;
     }
-    for (const std::vector<std::string>& opener : kOpeners) {
-        std::vector<std::string> argv = opener;
-        argv.push_back(url);
-        if (start(argv)) return success();
-    }
-    return Error{"no program could open the link: " + url};
+    tryOpener(std::make_shared<const HandOff>(HandOff{url, run, std::move(opened)}), 0);
 }
 
 }  // namespace fk

@@ -20,27 +20,33 @@
 
 	// A longer request text goes in parts, each sent once the host has taken the one before:
 	// its main loop then handles one part at a time between two frames, where the whole text of
-	// a large file's bytes would hold it up for longer than a frame.
+	// a large file's bytes would hold it up for longer than a frame. Each part names this page,
+	// its upload and its place in it, so that the host never joins parts of different pages or
+	// in the wrong order, and the request's ids, so that a refused upload is still answered.
 	const PART_LENGTH = 1 << 18;
+	const PAGE = Array.from(crypto.getRandomValues(new Uint32Array(4)), (n) => n.toString(16)).join('-');
 	let lastUpload = 0;
-	const partTaken = new Map(); // upload number -> resolves once the host took its latest part
+	const partTaken = new Map(); // upload number -> resolves once the host took or refused its latest part
 	Object.defineProperty(window, '__HOST_IPC_TAKEN__', {
-		value: (upload) => partTaken.get(upload)?.(),
+		value: (page, upload, taken) => {
+			if (page === PAGE) partTaken.get(upload)?.(taken);
+		},
 		enumerable: false
 	});
 
 	const isHighSurrogate = (code) => code >= 0xd800 && code <= 0xdbff;
 
-	const sendInParts = async (text) => {
+	const sendInParts = async (text, { callback, error }) => {
 		const upload = ++lastUpload;
-		for (let at = 0; at < text.length; ) {
+		for (let at = 0, part = 0; at < text.length; part++) {
 			let end = Math.min(at + PART_LENGTH, text.length);
 			// A character outside the BMP stays whole in one part.
 			if (end < text.length && isHighSurrogate(text.charCodeAt(end - 1))) end--;
 			const last = end === text.length;
 			const taken = last ? null : new Promise((resolve) => partTaken.set(upload, resolve));
-			channel.postMessage({ upload, part: text.slice(at, end), last });
-			await taken;
+			channel.postMessage({ page: PAGE, upload, part, text: text.slice(at, end), last, callback, error });
+			// Refused: the host has answered the request with the reason.
+			if (!last && !(await taken)) break;
 			at = end;
 		}
 		partTaken.delete(upload);
@@ -49,9 +55,31 @@
 	const post = (request) => {
 		const text = JSON.stringify(request, holdsMap(request) ? asPlain : undefined);
 		if (text.length <= PART_LENGTH) channel.postMessage(text);
-		else sendInParts(text);
+		else sendInParts(text, request);
 	};
 	Object.defineProperty(window, '__HOST_IPC__', { value: post, enumerable: false });
+
+	// The calls the host makes into the page, window.fkPage.<call>. The page adds a call, or puts
+	// one in place of another of its name, only with fkPage.add({ name: function, ... }): page
+	// script can neither replace fkPage nor assign, redefine or remove one of its calls.
+	const calls = {};
+	Object.defineProperty(calls, 'add', {
+		value: (added) => {
+			for (const [name, call] of Object.entries(added)) {
+				if (typeof call !== 'function' || name === 'add') throw new TypeError(`fkPage.${name} cannot be added`);
+				Object.defineProperty(calls, name, { value: call, enumerable: true, writable: true, configurable: true });
+			}
+		}
+	});
+	const refuse = () => false;
+	const pageCalls = new Proxy(calls, {
+		set: refuse,
+		defineProperty: refuse,
+		deleteProperty: refuse,
+		setPrototypeOf: refuse,
+		preventExtensions: refuse
+	});
+	Object.defineProperty(window, 'fkPage', { value: pageCalls, enumerable: false });
 
 	const EXTERNAL = /^(https?:\/\/|mailto:|tel:)/;
 

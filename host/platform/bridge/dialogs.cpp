@@ -5,6 +5,7 @@
 #include <deque>
 #include <future>
 
+#include "core/base/dialog_text.hpp"
 #include "platform/base/gobject_ptr.hpp"
 #include "platform/base/guarded.hpp"
 #include "platform/bridge/workers.hpp"
@@ -26,10 +27,11 @@ struct ChooserSpec {
 };
 
 Chooser makeChooser(const ChooserSpec& spec) {
+    // A title from the page may hold a mod's name.
+    const std::string title = spec.title ? dialogName(*spec.title) : spec.defaultTitle;
     // No parent: the chooser is modal for the whole application.
-    Chooser chooser(
-        gtk_file_chooser_native_new(spec.title ? spec.title->c_str() : spec.defaultTitle, nullptr,
-                                    spec.action, spec.acceptLabel, "Cancel"));
+    Chooser chooser(gtk_file_chooser_native_new(title.c_str(), nullptr, spec.action,
+                                                spec.acceptLabel, "Cancel"));
     GtkFileChooser* files = GTK_FILE_CHOOSER(chooser.get());
     for (const FileFilter& filter : spec.filters) {
         GtkFileFilter* gtkFilter = gtk_file_filter_new();  // the chooser takes it

@@ -13,9 +13,10 @@
 #include "platform/base/gobject_ptr.hpp"
 #include "platform/base/guarded.hpp"
 #include "platform/bridge/page_scripts.hpp"
+#include "platform/bridge/part_message.hpp"
 #include "platform/bridge/workers.hpp"
-#include "platform/desktop/detached_program.hpp"
 #include "platform/desktop/recent_files.hpp"
+#include "platform/desktop/watched_program.hpp"
 
 extern const char kBridgeScript[];
 
@@ -28,11 +29,11 @@ constexpr const char* kChannel = "hostIpc";
 constexpr std::chrono::seconds kExitWriteLimit{10};
 
 // Every request gets exactly one answer, even when an operation fails unexpectedly.
-Answer answer(const Request& request, const BridgeServices& services) {
+void answer(const Request& request, const BridgeServices& services, const Reply& reply) {
     try {
-        return runRequest(request, services);
+        runRequest(request, services, reply);
     } catch (const std::exception& failure) {
-        return Error{std::string("the host could not complete the request: ") + failure.what()};
+        reply(Error{std::string("the host could not complete the request: ") + failure.what()});
     }
 }
 
@@ -90,20 +91,21 @@ struct HostBridge::State {
         }
         const Request& request = std::get<Request>(decoded);
         if (!isWrite(request)) writing.reset();
-        const BridgeServices services{state->fileAccess,   *state->dialogs, state->linkPattern,
-                                      state->startProgram, state->version,  state->fileUsed};
-        const Answer result = answer(request, services);
-        if (request.callbacks) {
-            answerInPage(state, answerCall(*request.callbacks, result));
-        } else if (!result) {
-            consoleErrorInPage(state, result.error());
-        }
+        const BridgeServices services{state->fileAccess, *state->dialogs, state->linkPattern,
+                                      state->runProgram, state->version,  state->fileUsed};
+        answer(request, services, [state, callbacks = request.callbacks](const Answer& result) {
+            if (callbacks) {
+                answerInPage(state, answerCall(*callbacks, result));
+            } else if (!result) {
+                consoleErrorInPage(state, result.error());
+            }
+        });
     }
 
     FileAccessList fileAccess;
     std::unique_ptr<FileDialogs> dialogs;
     std::regex linkPattern;
-    const StartProgram startProgram = startDetached;
+    const RunProgram runProgram = runWatched;
     std::string version;
     RecentFiles recentFiles;
     const FileUsed fileUsed = [this](const std::string& path) { recentFiles.remember(path); };
@@ -155,8 +157,9 @@ void HostBridge::onMessage(WebKitUserContentManager*, WebKitJavascriptResult* me
     });
 }
 
+// Until the new page commits, the one before still runs and may still send parts.
 void HostBridge::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
-    if (event == WEBKIT_LOAD_STARTED) static_cast<HostBridge*>(self)->parts_.clear();
+    if (event == WEBKIT_LOAD_COMMITTED) static_cast<HostBridge*>(self)->parts_.clear();
 }
 
 // The main thread only checks where a message comes from and joins the parts of a long one:
@@ -173,7 +176,7 @@ void HostBridge::receive(JSCValue* message) {
                                   "host request refused: the page is not the application's own");
         return;
     }
-    if (jsc_value_is_object(message) && jsc_value_object_has_property(message, "upload")) {
+    if (isPartMessage(message)) {
         receivePart(message);
         return;
     }
@@ -181,23 +184,26 @@ void HostBridge::receive(JSCValue* message) {
     serveOnWorker(std::make_shared<std::vector<std::string>>(1, text ? text : ""));
 }
 
-// One part of a long request, {upload, part, last}: the page sends the next part once told
-// that this one was taken.
+// One part of a long request: the page sends the next part once told that this one was taken.
+// A refused part ends its upload: the request is answered with the reason, and the page sends
+// no more of it.
 void HostBridge::receivePart(JSCValue* message) {
-    const GObjectPtr<JSCValue> upload(jsc_value_object_get_property(message, "upload"));
-    const GObjectPtr<JSCValue> part(jsc_value_object_get_property(message, "part"));
-    const GObjectPtr<JSCValue> last(jsc_value_object_get_property(message, "last"));
-    const std::int32_t number = jsc_value_to_int32(upload.get());
-    const bool isLast = jsc_value_to_boolean(last.get());
-    // Told at once, the page prepares the next part while this one is converted.
-    if (!isLast) {
-        State::withPage(state_, [number](WebKitWebView* page) { tellPartTaken(page, number); });
-    }
-    g_autofree char* text =
-        jsc_value_is_string(part.get()) ? jsc_value_to_string(part.get()) : nullptr;
-    if (std::optional<std::vector<std::string>> whole =
-            parts_.add(number, text ? text : "", isLast)) {
+    PartMessage part = readPartMessage(message);
+    MessageParts::Outcome outcome =
+        parts_.add(part.key, part.number, std::move(part.text), part.last);
+    if (auto* whole = std::get_if<MessageParts::Whole>(&outcome)) {
         serveOnWorker(std::make_shared<std::vector<std::string>>(std::move(*whole)));
+        return;
+    }
+    const auto* refused = std::get_if<MessageParts::Refused>(&outcome);
+    State::withPage(state_, [key = part.key, taken = !refused](WebKitWebView* page) {
+        tellPartTaken(page, key, taken);
+    });
+    if (!refused) return;
+    if (part.callbacks) {
+        State::answerInPage(state_, answerCall(*part.callbacks, Error{refused->reason}));
+    } else {
+        State::consoleErrorInPage(state_, refused->reason);
     }
 }
 

@@ -30,6 +30,10 @@ if (typeof answer === 'function') answer(JSON.parse(json));
 else console.warn(`callback ${callback} is missing: the page was reloaded while its request was pending`);
 )js";
 
+// Tells the document-start script what became of a part it sent.
+// A boolean cannot be an argument: `taken` is 1 or 0.
+constexpr const char* kPartTaken = "window.__HOST_IPC_TAKEN__?.(page, upload, taken === 1);";
+
 void logFailureOf(const char* what, const GError* error) {
     if (error) logFailure(what, error->message);
 }
@@ -85,8 +89,15 @@ void showConsoleError(WebKitWebView* view, std::string_view message) {
     runScript(view, consoleErrorScript(message));
 }
 
-void tellPartTaken(WebKitWebView* view, std::int32_t upload) {
-    runScript(view, "window.__HOST_IPC_TAKEN__?.(" + std::to_string(upload) + ");");
+void tellPartTaken(WebKitWebView* view, const UploadKey& upload, bool taken) {
+    g_autofree char* page = g_utf8_make_valid(upload.page.c_str(), -1);
+    GVariantBuilder arguments;
+    g_variant_builder_init(&arguments, G_VARIANT_TYPE_VARDICT);
+    g_variant_builder_add(&arguments, "{sv}", "page", g_variant_new_string(page));
+    g_variant_builder_add(&arguments, "{sv}", "upload", g_variant_new_int32(upload.upload));
+    g_variant_builder_add(&arguments, "{sv}", "taken", g_variant_new_int32(taken ? 1 : 0));
+    callPage(view, kPartTaken, g_variant_builder_end(&arguments), nullptr,
+             [](JSCValue*, const GError* error) { logFailureOf("a part of a request", error); });
 }
 
 }  // namespace fk

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/bridge/bridge_protocol.hpp"
+#include "core/bridge/message_parts.hpp"
 #include "platform/bridge/page_call.hpp"
 
 namespace fk {
@@ -35,7 +36,8 @@ void deliverAnswer(WebKitWebView* view, const AnswerCall& call);
 // Writes the message to the page's console as an error.
 void showConsoleError(WebKitWebView* view, std::string_view message);
 
-// Tells the page that the latest part of an upload was taken, so that it sends the next one.
-void tellPartTaken(WebKitWebView* view, std::int32_t upload);
+// Tells the page whether the latest part of one of its uploads was taken, so that it sends the
+// next one, or refused, so that it sends no more.
+void tellPartTaken(WebKitWebView* view, const UploadKey& upload, bool taken);
 
 }  // namespace fk

@@ -1,5 +1,6 @@
 #include "platform/desktop/file_drop.hpp"
 
+#include "core/app/command_line.hpp"
 #include "platform/base/guarded.hpp"
 
 namespace fk {
@@ -10,20 +11,26 @@ bool isThisMachine(const char* hostname) {
            g_str_equal(hostname, g_get_host_name());
 }
 
-// The paths of the file: URIs that name this machine's files, in order; links are left out.
+// The paths of the file: URIs that name this machine's regular files, in order, as the command
+// line takes them; links, folders, devices, pipes and sockets are left out.
 std::vector<std::string> localFilesOf(const char* const* uris) {
     std::vector<std::string> files;
     for (; uris && *uris; ++uris) {
         g_autofree char* hostname = nullptr;
         g_autofree char* path = g_filename_from_uri(*uris, &hostname, nullptr);
-        if (path && isThisMachine(hostname)) files.emplace_back(path);
+        if (!path || !isThisMachine(hostname)) continue;
+        std::string file = handedFilePath(path);
+        if (g_file_test(file.c_str(), G_FILE_TEST_IS_REGULAR)) files.push_back(std::move(file));
     }
     return files;
 }
 
-void onDataReceived(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData* data, guint, guint,
-                    gpointer handler) {
+void onDataReceived(GtkWidget*, GdkDragContext* context, gint, gint, GtkSelectionData* data, guint,
+                    guint, gpointer handler) {
     guarded("opening a dropped file", [&] {
+        // A drag that starts in this program comes from the page, whose script chooses what it
+        // carries: only the user's own drag from elsewhere grants a file.
+        if (gtk_drag_get_source_widget(context)) return;
         g_auto(GStrv) uris = gtk_selection_data_get_uris(data);
         const std::vector<std::string> files = localFilesOf(uris);
         if (!files.empty()) (*static_cast<DroppedFiles*>(handler))(files);

@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include "core/files/mod_file_name.hpp"
 #include "platform/bridge/workers.hpp"
 
 namespace fk {
@@ -15,8 +16,10 @@ RecentFiles::RecentFiles(const AppIdentity& identity)
     : appName_(identity.productName), appExec_(std::string(identity.executable) + " %f") {}
 
 void RecentFiles::remember(const std::string& path) const {
-    g_autofree char* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
-    if (!uri) return;  // not an absolute path: nothing the desktop could open again
+    const std::optional<std::string> modFile = canonicalModFile(path);
+    if (!modFile) return;
+    g_autofree char* uri = g_filename_to_uri(modFile->c_str(), nullptr, nullptr);
+    if (!uri) return;
     invokeOnMainThread([uri = std::string(uri), name = appName_, exec = appExec_] {
         GtkRecentData data{};
         data.mime_type = const_cast<char*>(kModFileType);

@@ -12,7 +12,8 @@ class RecentFiles {
   public:
     explicit RecentFiles(const AppIdentity& identity);
 
-    // From any thread: adds a file that was read or written successfully.
+    // From any thread: adds a file that was read or written successfully, by its canonical path,
+    // when it is a mod file; any other file is left out.
     void remember(const std::string& path) const;
 
   private:

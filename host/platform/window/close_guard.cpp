@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/base/dialog_text.hpp"
 #include "platform/base/gobject_ptr.hpp"
 #include "platform/base/guarded.hpp"
 #include "platform/bridge/page_scripts.hpp"
@@ -17,7 +18,7 @@ constexpr guint kPageAnswerLimitMs = 1000;
 
 std::string questionFor(const std::optional<std::string>& modName) {
     if (!modName) return "Save changes to the mod before closing?";
-    return "Save changes to mod \u201c" + *modName + "\u201d before closing?";
+    return "Save changes to mod \u201c" + dialogName(*modName) + "\u201d before closing?";
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ gboolean onPermissionRequest(WebKitWebView*, WebKitPermissionRequest* request, g
     return TRUE;
 }
 
+// The web view's own menu (Back, Reload, Inspect…) has no place in the application, also before
+// the page has started and where page script keeps the page's own refusal from running.
+gboolean onContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
+                       gpointer) {
+    return TRUE;
+}
+
 }  // namespace
 
 void lockDown(WebKitWebView* view) {
@@ -55,6 +62,7 @@ void lockDown(WebKitWebView* view) {
     g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
     g_signal_connect(view, "create", G_CALLBACK(onCreate), nullptr);
     g_signal_connect(view, "permission-request", G_CALLBACK(onPermissionRequest), nullptr);
+    g_signal_connect(view, "context-menu", G_CALLBACK(onContextMenu), nullptr);
 }
 
 }  // namespace fk
