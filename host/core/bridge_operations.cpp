@@ -66,6 +66,31 @@ struct Runner {
     Answer operator()(const OpenExternal& request) const {
         return fromStatus(openLink(services.linkPattern, request.url, services.startProgram));
     }
+
+    Answer operator()(const WriteRecoveryCopy& request) const {
+        return fromStatus(services.recovery.write(request.content));
+    }
+
+    Answer operator()(const RemoveRecoveryCopy&) const {
+        services.recovery.remove();
+        return json(nullptr);
+    }
+
+    Answer operator()(const RecoveredCopies&) const {
+        json offered = json::array();
+        for (RecoveredCopy& copy : services.recovery.offered()) {
+            offered.push_back({{"id", copy.id}, {"content", std::move(copy.content)}});
+        }
+        return offered;
+    }
+
+    Answer operator()(const RestoreRecoveryCopy& request) const {
+        return fromStatus(services.recovery.restore(request.id));
+    }
+
+    Answer operator()(const DiscardRecoveryCopy& request) const {
+        return fromStatus(services.recovery.discard(request.id));
+    }
 };
 
 }  // namespace

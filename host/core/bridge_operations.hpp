@@ -7,6 +7,7 @@
 #include "core/file_access.hpp"
 #include "core/file_dialogs.hpp"
 #include "core/link_opener.hpp"
+#include "core/recovery_copies.hpp"
 
 namespace fk {
 
@@ -17,6 +18,7 @@ struct BridgeServices {
     const std::regex& linkPattern;
     const StartProgram& startProgram;  // starts a link's opener without waiting for it
     std::string_view version;
+    RecoveryCopies& recovery;
 };
 
 // Runs a decoded request to its answer. Blocks (dialogs, disk): call it on a worker thread,

@@ -88,8 +88,9 @@ void AppHost::createWindow(GtkApplication* application) {
 
     createWebContext();
     userContent_.reset(webkit_user_content_manager_new());
-    GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", webContext_.get(),
-                                              "user-content-manager", userContent_.get(), nullptr));
+    GtkWidget* view =
+        GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", webContext_.get(),
+                                "user-content-manager", userContent_.get(), nullptr));
     if (!view) throw std::runtime_error("the web view cannot be created");
     webView_ = WEBKIT_WEB_VIEW(view);
     lockDown(webView_);
@@ -116,6 +117,9 @@ void AppHost::onWindowDestroyed(GtkWidget*, gpointer self) {
         auto* host = static_cast<AppHost*>(self);
         host->window_ = nullptr;
         host->webView_ = nullptr;
+        // The changes the user chose to drop are not offered again; any other copy stays for the
+        // next start (an offer not yet answered, a close that asked nobody).
+        if (host->closeGuard_.closedWithoutSaving()) host->bridge_.recovery().endCleanly();
         // Nothing may run for a window that is gone: no dialog, no answer.
         host->bridge_.close();
     });
@@ -150,7 +154,7 @@ void AppHost::restartInterface(WebKitWebProcessTerminationReason reason) {
     interfaceLoaded_ = false;
     load("/");
     if (!restartNotice_) {
-        restartNotice_ = showRestartNotice(window_);
+        restartNotice_ = showRestartNotice(window_, bridge_.recovery().keepsCopies());
         g_object_add_weak_pointer(G_OBJECT(restartNotice_),
                                   reinterpret_cast<gpointer*>(&restartNotice_));
     }

@@ -1,12 +1,14 @@
 #include "platform/host_bridge.hpp"
 
 #include <atomic>
+#include <iostream>
 #include <stdexcept>
 #include <utility>
 #include <variant>
 
 #include "core/bridge_operations.hpp"
 #include "core/bridge_protocol.hpp"
+#include "core/recovery_folder.hpp"
 #include "platform/detached_program.hpp"
 #include "platform/gobject_ptr.hpp"
 #include "platform/guarded.hpp"
@@ -55,7 +57,10 @@ struct HostBridge::State {
         : dialogs(std::move(fileDialogs)),
           linkPattern(context.linkPattern),
           version(context.identity.version.text()),
-          recentFiles(context.identity) {}
+          recentFiles(context.identity),
+          recovery(recoveryFolder(g_getenv("XDG_STATE_HOME"), g_get_home_dir(),
+                                  std::string(context.identity.executable)),
+                   std::cerr) {}
 
     ~State() { g_weak_ref_clear(&view); }
 
@@ -106,8 +111,8 @@ struct HostBridge::State {
             return;
         }
         const Request& request = std::get<Request>(decoded);
-        const BridgeServices services{state->fileAccess, *state->dialogs, state->linkPattern,
-                                      state->startProgram, state->version};
+        const BridgeServices services{state->fileAccess,   *state->dialogs, state->linkPattern,
+                                      state->startProgram, state->version,  state->recovery};
         const Answer result = answer(request, services);
         state->recentFiles.remember(request, result);
         if (request.callbacks) {
@@ -123,6 +128,7 @@ struct HostBridge::State {
     const StartProgram startProgram = startDetached;
     std::string version;
     RecentFiles recentFiles;
+    RecoveryCopies recovery;
     GWeakRef view{};
     std::atomic<bool> closed = false;
 };
@@ -151,6 +157,8 @@ void HostBridge::close() {
     state_->closed = true;
     state_->dialogs->close();
 }
+
+RecoveryCopies& HostBridge::recovery() { return state_->recovery; }
 
 void HostBridge::allow(const std::string& path) {
     // As after the open dialog, a name that is not UTF-8 is allowed all the same.

@@ -7,6 +7,7 @@
 #include "core/file_dialogs.hpp"
 #include "core/host_context.hpp"
 #include "core/message_parts.hpp"
+#include "core/recovery_copies.hpp"
 #include "platform/workers.hpp"
 
 namespace fk {
@@ -30,6 +31,9 @@ class HostBridge {
 
     // Lets the page read and write a file the user chose outside the open dialog.
     void allow(const std::string& path);
+
+    // The recovery copies, kept in the user's state folder.
+    RecoveryCopies& recovery();
 
   private:
     struct State;
