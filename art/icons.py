@@ -1,7 +1,7 @@
 """The application's own icons: a white chip on coral.
 
 - ui/static/favicon.png: 32 x 32 RGB, the chip as a white outline on a full coral square;
-- host/platform/window_icon.rgba: 32 x 32 raw RGBA (straight alpha, rows from the top, all
+- host/platform/window/window_icon.rgba: 32 x 32 raw RGBA (straight alpha, rows from the top, all
   opaque), the chip filled white on a full coral square;
 - packaging/icons/hicolor/: the filled chip on a rounded coral tile, as PNG from 16 to 512
   pixels and as SVG.
@@ -95,7 +95,7 @@ def app_svg(path):
 def main():
     root = Path(sys.argv[1])
     picture(32, cairo.FORMAT_RGB24, outline_chip, rounded=False).write_to_png(str(root / 'ui/static/favicon.png'))
-    (root / 'host/platform/window_icon.rgba').write_bytes(window_icon_bytes())
+    (root / 'host/platform/window/window_icon.rgba').write_bytes(window_icon_bytes())
     icons = root / 'packaging/icons/hicolor'
     for size in APP_SIZES:
         folder = icons / f'{size}x{size}/apps'

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/asset_store.hpp"
+#include "core/assets/asset_store.hpp"
 
 namespace {
 

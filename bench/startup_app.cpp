@@ -5,10 +5,10 @@
 #include <iostream>
 #include <memory>
 
-#include "core/host_context.hpp"
+#include "core/app/host_context.hpp"
 #include "paint_probe.hpp"
-#include "platform/app_host.hpp"
-#include "platform/dialogs.hpp"
+#include "platform/bridge/dialogs.hpp"
+#include "platform/window/app_host.hpp"
 
 int main() {
     try {

@@ -11,6 +11,16 @@ if(FK_CORE_ONLY)
   return()
 endif()
 
+# The core's include paths reach its own headers and nothing of platform/: a core source that
+# includes a platform header does not compile.
+add_library(core_layer_probe OBJECT EXCLUDE_FROM_ALL
+  ${PROJECT_SOURCE_DIR}/host/tests/layers/core_includes_platform.cpp)
+target_link_libraries(core_layer_probe PRIVATE fk_core)
+add_test(NAME core_cannot_include_platform
+  COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target core_layer_probe)
+set_tests_properties(core_cannot_include_platform PROPERTIES
+  PASS_REGULAR_EXPRESSION "platform/window/app_host.hpp: No such file or directory")
+
 # The interface's own tests, its strict type check, and its lint with the layer rules.
 add_test(NAME ui_vitest COMMAND npm run --silent test WORKING_DIRECTORY ${UI_DIR})
 add_test(NAME ui_typecheck COMMAND npm run --silent check WORKING_DIRECTORY ${UI_DIR})

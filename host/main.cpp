@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/command_line.hpp"
-#include "core/host_context.hpp"
-#include "platform/app_host.hpp"
-#include "platform/dialogs.hpp"
+#include "core/app/command_line.hpp"
+#include "core/app/host_context.hpp"
+#include "platform/bridge/dialogs.hpp"
+#include "platform/window/app_host.hpp"
 
 int main(int argc, char** argv) {
     try {

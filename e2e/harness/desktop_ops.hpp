@@ -8,7 +8,7 @@
 #include <string>
 
 #include "drag_source.hpp"
-#include "platform/app_host.hpp"
+#include "platform/window/app_host.hpp"
 #include "question_answerer.hpp"
 
 namespace fk::e2e {

@@ -21,13 +21,13 @@
 #include <sstream>
 #include <system_error>
 
-#include "core/command_line.hpp"
-#include "core/host_context.hpp"
+#include "core/app/command_line.hpp"
+#include "core/app/host_context.hpp"
 #include "desktop_ops.hpp"
 #include "file_choosers.hpp"
 #include "host_log.hpp"
-#include "platform/app_host.hpp"
-#include "platform/dialogs.hpp"
+#include "platform/bridge/dialogs.hpp"
+#include "platform/window/app_host.hpp"
 #include "scripted_dialogs.hpp"
 #include "test_channel.hpp"
 

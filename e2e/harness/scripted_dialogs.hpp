@@ -4,7 +4,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "core/file_dialogs.hpp"
+#include "core/bridge/file_dialogs.hpp"
 
 namespace fk::e2e {
 

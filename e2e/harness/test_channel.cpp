@@ -8,7 +8,7 @@
 #include <memory>
 #include <thread>
 
-#include "core/utf8.hpp"
+#include "core/base/utf8.hpp"
 #include "file_choosers.hpp"
 #include "shown_windows.hpp"
 

@@ -1,4 +1,4 @@
-#include "core/asset_store.hpp"
+#include "core/assets/asset_store.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "core/host_context.hpp"
+#include "core/app/host_context.hpp"
 
 namespace fk {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/bridge_operations.hpp"
+#include "core/bridge/bridge_operations.hpp"
 
 #include <gtest/gtest.h>
 
@@ -72,9 +72,12 @@ class BridgeOperationsTest : public ::testing::Test {
     ScriptedDialogs dialogs;
     const std::regex noLinks{"$^"};
     const StartProgram startNothing = [](const std::vector<std::string>&) { return false; };
+    std::vector<std::string> filesUsed;
+    const FileUsed recordUse = [this](const std::string& path) { filesUsed.push_back(path); };
     std::ostringstream recoveryLog;
     RecoveryCopies recovery{folder / "recovery", recoveryLog};
-    const BridgeServices services{fileAccess, dialogs, noLinks, startNothing, "1.0.0", recovery};
+    const BridgeServices services{fileAccess, dialogs,   noLinks, startNothing,
+                                  "1.0.0",    recordUse, recovery};
 };
 
 TEST_F(BridgeOperationsTest, LoadAndSaveGoOnlyThroughChosenFiles) {
@@ -98,6 +101,8 @@ TEST_F(BridgeOperationsTest, LoadAndSaveGoOnlyThroughChosenFiles) {
     EXPECT_EQ(read(mod), "path: " + mod + ": No such file or directory (os error 2)");
     EXPECT_EQ(read(folder.path() + "/../" + mod),
               "cannot traverse directory, rewrite the path without the use of `../`");
+    // Only what was read or written is reported as used: the recently-used list takes it.
+    EXPECT_EQ(filesUsed, (std::vector<std::string>{mod, copy, copy}));
 }
 
 TEST_F(BridgeOperationsTest, DialogOutcomesBecomeNullAPathOrAList) {

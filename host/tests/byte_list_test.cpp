@@ -1,4 +1,4 @@
-#include "core/byte_list.hpp"
+#include "core/bridge/byte_list.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/content_type.hpp"
+#include "core/assets/content_type.hpp"
 
 #include <gtest/gtest.h>
 

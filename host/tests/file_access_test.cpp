@@ -1,4 +1,4 @@
-#include "core/file_access.hpp"
+#include "core/files/file_access.hpp"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "child_process.hpp"
-#include "core/file_ops.hpp"
+#include "core/files/file_ops.hpp"
 #include "temp_folder.hpp"
 
 extern char** environ;
@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 // A group "nobody" is not in; it need not exist to own files.
 constexpr gid_t kOtherGroup = 4242;
 
-std::string describe(const Status& status) { return status ? "ok" : status.error(); }
+std::string describe(const FileStatus& status) { return status ? "ok" : status.failure().text(); }
 
 // Every extended attribute of the file (ACLs among them) with its value.
 std::map<std::string, std::string> attributesOf(const std::string& path) {
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<AttributeCase>& info) { return std::string(info.param.name); });
 
 // "<answer>; content: old|new|other; names: a b": what a save on a mount of its own did.
-std::string outcome(const Status& status, const std::string& file, const std::string& oldBytes,
+std::string outcome(const FileStatus& status, const std::string& file, const std::string& oldBytes,
                     const std::string& newBytes) {
     const std::string content = readFile(file);
     std::string text = describe(status) + "; content: " +

@@ -1,4 +1,4 @@
-#include "core/file_ops.hpp"
+#include "core/files/file_ops.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -19,9 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void expectError(const Status& status, const std::string& text) {
+void expectError(const FileStatus& status, const std::string& text) {
     ASSERT_FALSE(status);
-    EXPECT_EQ(status.error(), text);
+    EXPECT_EQ(status.failure().text(), text);
 }
 
 mode_t permissionBits(const std::string& path) {
@@ -84,9 +84,9 @@ TEST(ReadFileText, ReturnsTheTextUnchangedOrTheExactError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.setUp();
-        const Result<std::string> text = readFileText(c.path);
-        ASSERT_EQ(text.ok(), c.expected.ok()) << (text ? text.value() : text.error());
-        EXPECT_EQ(text ? text.value() : text.error(),
+        const FileResult<std::string> text = readFileText(c.path);
+        ASSERT_EQ(text.ok(), c.expected.ok()) << (text ? text.value() : text.failure().text());
+        EXPECT_EQ(text ? text.value() : text.failure().text(),
                   c.expected ? c.expected.value() : c.expected.error());
     }
 }
@@ -95,8 +95,8 @@ TEST(ReadFileText, ReadsFilesThatTellNoLengthBeforehand) {
     struct stat info {};
     ASSERT_EQ(::stat("/proc/self/status", &info), 0);
     ASSERT_EQ(info.st_size, 0);
-    const Result<std::string> text = readFileText("/proc/self/status");
-    ASSERT_TRUE(text) << text.error();
+    const FileResult<std::string> text = readFileText("/proc/self/status");
+    ASSERT_TRUE(text) << text.failure().text();
     EXPECT_TRUE(text.value().starts_with("Name:")) << text.value();
     EXPECT_NE(text.value().find("\nPid:"), std::string::npos);
 }
@@ -108,8 +108,8 @@ TEST(ReadFileText, ReadsLargeFilesWhole) {
         content += "Package " + std::to_string(line) + " \xC3\xA9\n";
     }
     writeFile(folder / "large.fkmod", content);
-    const Result<std::string> text = readFileText(folder / "large.fkmod");
-    ASSERT_TRUE(text) << text.error();
+    const FileResult<std::string> text = readFileText(folder / "large.fkmod");
+    ASSERT_TRUE(text) << text.failure().text();
     EXPECT_TRUE(text.value() == content);
 }
 
@@ -132,7 +132,7 @@ TEST(WriteFileBytes, KeepsPermissionBitsAndGivesNewFilesTheUmaskedDefault) {
         EXPECT_EQ(permissionBits(file), mode) << std::oct << mode;
     }
     const mode_t previous = ::umask(027);
-    const Status created = writeFileBytes(folder / "new.fkmod", "new");
+    const FileStatus created = writeFileBytes(folder / "new.fkmod", "new");
     ::umask(previous);
     ASSERT_TRUE(created);
     EXPECT_EQ(permissionBits(folder / "new.fkmod"), 0640u);
@@ -194,7 +194,7 @@ TEST(WriteFileBytes, FailedWriteReportsTheCauseAndKeepsTheOldContent) {
     TempFolder folder;
     const std::string file = folder / "mod.fkmod";
     writeFile(file, "old content");
-    Status status = success();
+    FileStatus status = success();
     {
         FileSizeLimit limit(4);
         status = writeFileBytes(file, std::string(100, 'n'));
@@ -232,8 +232,8 @@ TEST(WriteFileBytes, FollowsFolderAndFilePermissionsOfAnOrdinaryUser) {
         }
         ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
         const std::string output = runUnprivileged([&] {
-            const Status status = writeFileBytes(file, "new");
-            return status ? std::string("ok") : status.error();
+            const FileStatus status = writeFileBytes(file, "new");
+            return status ? std::string("ok") : status.failure().text();
         });
         EXPECT_EQ(output,
                   std::string(c.expected) == "ok" ? "ok" : "path: " + file + ": " + c.expected);

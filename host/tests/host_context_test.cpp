@@ -1,4 +1,4 @@
-#include "core/host_context.hpp"
+#include "core/app/host_context.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "core/link_opener.hpp"
+#include "core/bridge/link_opener.hpp"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "core/host_context.hpp"
+#include "core/app/host_context.hpp"
 
 namespace fk {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/log_text.hpp"
+#include "core/base/log_text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/message_parts.hpp"
+#include "core/bridge/message_parts.hpp"
 
 #include <gtest/gtest.h>
 

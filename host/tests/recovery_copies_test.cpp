@@ -1,4 +1,4 @@
-#include "core/recovery_copies.hpp"
+#include "core/files/recovery_copies.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "child_process.hpp"
-#include "core/recovery_folder.hpp"
+#include "core/files/recovery_folder.hpp"
 #include "temp_folder.hpp"
 
 namespace fk {
@@ -93,8 +93,8 @@ TEST(RecoveryCopies, AFullDiskRefusesTheCopyAndLeavesNothing) {
             return kSkipMark + "no tmpfs";
         }
         Program program(temp / "recovery");
-        const Status written = program.copies.write(std::string(256 * 1024, 'x'));
-        std::string result = written ? "written" : written.error();
+        const FileStatus written = program.copies.write(std::string(256 * 1024, 'x'));
+        std::string result = written ? "written" : written.failure().text();
         for (const std::string& name : namesIn(temp / "recovery")) {
             if (!name.ends_with(".lock")) result += " | left " + name;
         }
@@ -108,9 +108,9 @@ TEST(RecoveryCopies, AFullDiskRefusesTheCopyAndLeavesNothing) {
 TEST(RecoveryCopies, RefusesACopyOverTheBound) {
     TempFolder temp;
     Program program(temp / "recovery");
-    const Status written = program.copies.write(std::string(kMaxRecoveryBytes + 1, ' '));
+    const FileStatus written = program.copies.write(std::string(kMaxRecoveryBytes + 1, ' '));
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error(), "the recovery copy is larger than 256 MiB");
+    EXPECT_EQ(written.failure().text(), "the recovery copy is larger than 256 MiB");
     EXPECT_FALSE(program.copies.keepsCopies());
 }
 

@@ -1,4 +1,4 @@
-#include "core/save_temporary.hpp"
+#include "core/files/save_temporary.hpp"
 
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "child_process.hpp"
-#include "core/file_ops.hpp"
+#include "core/files/file_ops.hpp"
 #include "temp_folder.hpp"
 
 namespace fk {
@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Create = std::variant<SaveTemporary, int> (*)(const std::string&);
+using Create = FileResult<SaveTemporary> (*)(const std::string&);
 
 TEST(SaveTemporary, ReplacesTheTargetWithWhatWasWrittenEitherWay) {
     const std::pair<const char*, Create> kinds[] = {
@@ -29,10 +29,10 @@ TEST(SaveTemporary, ReplacesTheTargetWithWhatWasWrittenEitherWay) {
         TempFolder folder;
         writeFile(folder / "mod.fkmod", "old");
         auto created = create(folder.path());
-        ASSERT_TRUE(std::holds_alternative<SaveTemporary>(created));
-        SaveTemporary& temporary = std::get<SaveTemporary>(created);
+        ASSERT_TRUE(created);
+        SaveTemporary& temporary = created.value();
         ASSERT_EQ(::write(temporary.fd(), "new", 3), 3);
-        EXPECT_EQ(temporary.replace(folder / "mod.fkmod"), 0);
+        EXPECT_TRUE(temporary.replace(folder / "mod.fkmod"));
         EXPECT_EQ(readFile(folder / "mod.fkmod"), "new");
         EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"mod.fkmod"});
     }
@@ -43,19 +43,21 @@ TEST(SaveTemporary, IsRemovedWhenNotUsedOrWhenTheRenameFails) {
     fs::create_directory(folder / "a folder");
     {
         auto created = SaveTemporary::createNamed(folder.path());
-        ASSERT_TRUE(std::holds_alternative<SaveTemporary>(created));
+        ASSERT_TRUE(created);
         EXPECT_EQ(namesIn(folder.path()).size(), 2u);
     }
     for (const Create create : {&SaveTemporary::createNameless, &SaveTemporary::createNamed}) {
         auto created = create(folder.path());
-        ASSERT_TRUE(std::holds_alternative<SaveTemporary>(created));
-        EXPECT_EQ(std::get<SaveTemporary>(created).replace(folder / "a folder"), EISDIR);
+        ASSERT_TRUE(created);
+        const FileStatus replaced = created.value().replace(folder / "a folder");
+        ASSERT_FALSE(replaced);
+        EXPECT_EQ(replaced.failure().errnum, EISDIR);
     }
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"a folder"});
 }
 
 TEST(SaveTemporary, FolderThatTakesNoFilesGivesItsError) {
-    EXPECT_EQ(std::get<int>(SaveTemporary::create("/nonexistent-folder")), ENOENT);
+    EXPECT_EQ(SaveTemporary::create("/nonexistent-folder").failure().errnum, ENOENT);
 }
 
 // Kept alive past the exit on purpose: only the exit's clean-up may remove its file.
@@ -66,8 +68,8 @@ TEST(SaveTemporary, NamedFileDoesNotOutliveTheProgram) {
     const std::string output = runInChild(
         [&] {
             auto created = SaveTemporary::createNamed(folder.path());
-            if (!std::holds_alternative<SaveTemporary>(created)) return std::string("not created");
-            keptAlive = new SaveTemporary(std::move(std::get<SaveTemporary>(created)));
+            if (!created) return std::string("not created");
+            keptAlive = new SaveTemporary(std::move(created.value()));
             return std::to_string(namesIn(folder.path()).size()) + " file before the exit";
         },
         ChildEnd::byExit);

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "core/asset_store.hpp"
-#include "core/host_context.hpp"
+#include "core/app/host_context.hpp"
+#include "core/assets/asset_store.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string tail(reinterpret_cast<const char*>(data), size);

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <variant>
 
-#include "core/bridge_protocol.hpp"
+#include "core/bridge/bridge_protocol.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "core/byte_list.hpp"
+#include "core/bridge/byte_list.hpp"
 
 using nlohmann::json;
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/file_access.hpp"
+#include "core/files/file_access.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string kChosen = "/nonexistent-fk-fuzz/chosen.fkmod";

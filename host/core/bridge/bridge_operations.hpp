@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <regex>
+#include <string>
+#include <string_view>
+
+#include "core/bridge/bridge_protocol.hpp"
+#include "core/bridge/file_dialogs.hpp"
+#include "core/bridge/link_opener.hpp"
+#include "core/files/file_access.hpp"
+#include "core/files/recovery_copies.hpp"
+
+namespace fk {
+
+// Told the path of a file that a request read or wrote successfully, as the request named it;
+// called on the worker that ran the request.
+using FileUsed = std::function<void(const std::string& path)>;
+
+// What the operations work with; every member outlives the requests.
+struct BridgeServices {
+    FileAccessList& fileAccess;
+    FileDialogs& dialogs;
+    const std::regex& linkPattern;
+    const StartProgram& startProgram;  // starts a link's opener without waiting for it
+    std::string_view version;
+    const FileUsed& fileUsed;
+    RecoveryCopies& recovery;
+};
+
+// Runs a decoded request to its answer. Blocks (dialogs, disk): call it on a worker thread,
+// never on the thread that runs the dialogs.
+Answer runRequest(const Request& request, const BridgeServices& services);
+
+}  // namespace fk
