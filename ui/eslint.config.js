@@ -17,6 +17,7 @@ function folders(names, message) {
 	return { regex: `^(\\.\\./)+(${names.join('|')})(/|$)`, message };
 }
 
+const WITHOUT_SVELTE = { regex: '^(svelte|\\$app|@sveltejs)(/|$)', message: 'model/ is plain TypeScript, without Svelte.' };
 const ABOVE_THEME = folders(['frame', ...SCREENS, 'routes'], 'theme/ sits below the frame and the screens.');
 const ABOVE_FRAME = folders([...SCREENS, 'routes'], 'frame/ sits below the screens.');
 const ROUTES = folders(['routes'], 'The routes mount the screens; nothing imports them.');
@@ -26,7 +27,7 @@ const otherScreens = (screen) =>
 		'A screen imports no other screen; they meet in the store.'
 	);
 const STORE = {
-	regex: '^(\\.\\./)+frame/store$',
+	regex: '^(\\.\\./)+frame/(store|mod_session)$',
 	message: 'The forms, the table and the preview take props and report through callbacks; the editor owns the mod.'
 };
 const SCREEN_ABOVE = (up) => ({
@@ -78,8 +79,16 @@ export default defineConfig(
 	imports(
 		['model/**'],
 		[
-			{ regex: '^(svelte|\\$app|@sveltejs)(/|$)', message: 'model/ is plain TypeScript, without Svelte.' },
+			WITHOUT_SVELTE,
 			{ regex: '^\\.\\./', message: 'model/ imports no other interface folder.' }
+		]
+	),
+	// The records of the model's tests, beside the model.
+	imports(
+		['model/testing/**'],
+		[
+			WITHOUT_SVELTE,
+			{ regex: '^\\.\\./\\.\\./', message: 'model/ imports no other interface folder.' }
 		]
 	),
 	imports(['theme/**'], [ABOVE_THEME]),
@@ -90,6 +99,6 @@ export default defineConfig(
 	imports(['editor/**'], editorScreen),
 	imports([`editor/${EDITOR_ROOMS}/*`], [...editorScreen, STORE, SCREEN_ABOVE(1)], ['**/*.spec.ts']),
 	imports([`editor/${EDITOR_ROOMS}/*/**`], [...editorScreen, STORE, SCREEN_ABOVE(2)], ['**/*.spec.ts']),
-	// A room's tests may open it from the screen, as the user does.
-	imports([`editor/${EDITOR_ROOMS}/**/*.spec.ts`], [...editorScreen, STORE])
+	// A room's tests may open it from the screen, as the user does, with a session of their own.
+	imports([`editor/${EDITOR_ROOMS}/**/*.spec.ts`], editorScreen)
 );

@@ -11,6 +11,7 @@
 #include "core/base/utf8.hpp"
 #include "file_choosers.hpp"
 #include "shown_windows.hpp"
+#include "write_gate.hpp"
 
 namespace fk::e2e {
 namespace {
@@ -119,6 +120,9 @@ json TestChannel::run(const std::string& op, const json& args) {
         return fs::path(args.at(key).get<std::string>());
     };
     if (op == "tempDir") return tempDir_.string();
+    if (op == "holdWrites") return closeWriteGate(tempDir_), true;
+    if (op == "releaseWrites") return openWriteGate(), true;
+    if (op == "heldWrites") return writesAtGate();
     if (op == "writeFile") {
         std::ofstream out(path(), std::ios::binary | std::ios::trunc);
         out << bytesOf(args);

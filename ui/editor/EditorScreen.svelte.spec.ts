@@ -1,12 +1,13 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen, within } from '@testing-library/svelte';
 import { tick } from 'svelte';
-import { writable } from 'svelte/store';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { navigate } from '../frame/navigation';
-import type { ModStore } from '../frame/store';
+import { ModSession } from '../frame/mod_session';
+import { MOD_KEY, type ModStore } from '../frame/store';
 import { FakeHost, settle } from '../frame/testing/fake_host';
-import { NEW_PACKAGE_DEFAULTS, writeModFile, type Mod, type PackageEntry, type ResearchEntry } from '../model';
+import { NEW_PACKAGE_DEFAULTS, writeModFile, type Mod } from '../model';
+import { modOf, packageOf as pckg, researchOf } from '../model/testing/records';
 import EditorScreen from './EditorScreen.svelte';
 import { installInstantAnimations } from './testing/instant_animations';
 
@@ -22,40 +23,28 @@ vi.mock('./preview/ResearchPreview.svelte', async () => ({
 	default: (await import('./testing/PreviewDouble.svelte')).default
 }));
 
-const pckg = (name: string, fields: Partial<PackageEntry> = {}): PackageEntry => ({ ...NEW_PACKAGE_DEFAULTS, name, ...fields });
-const research = (name: string): ResearchEntry => ({
-	name,
-	tab: 'CPU',
-	category: 'Custom',
-	cost: 1000,
-	resPoints: 10,
-	xp: 10,
-	year: 1990,
-	res: 1,
-	x: 30,
-	reqRes: 1,
-	y: 0
-});
+const research = (name: string) => researchOf(name, { cost: 1000, resPoints: 10, xp: 10, year: 1990, x: 30 });
 
 function sampleMod(): Mod {
-	return {
-		meta: { author: 'Ann', name: 'Tiny Chips', version: '1.2', gameVersion: '0.2.12', toolVersion: '1.0.0' },
-		packages: [
+	return modOf(
+		[
 			pckg('20 pin DIP', { cost: 1200, time: 5 }),
 			pckg('300 pin Nova', { cost: 250000, time: 30, res: 0, img: 'PGAGold' }),
 			pckg('24 pin Zed', { cost: 50, time: 10 }),
 			pckg('32 pin alpha', { cost: 5000, time: 10, res: 0 })
 		],
-		research: [research('300 pin Nova'), research('other'), research('32 pin alpha')]
-	};
+		[research('300 pin Nova'), research('other'), research('32 pin alpha')]
+	);
 }
 
+let session: ModSession;
 let store: ModStore;
 let host: FakeHost;
 
 function show(mod: Mod | undefined): Mod | undefined {
-	store = writable(mod);
-	render(EditorScreen, { context: new Map([['MOD', store]]) });
+	session = new ModSession(mod);
+	store = session.store;
+	render(EditorScreen, { context: new Map([[MOD_KEY, session]]) });
 	return mod;
 }
 
@@ -478,10 +467,13 @@ describe('saving', () => {
 	it('asks for one dialog however often it is pressed while a save runs', async () => {
 		show(sampleMod());
 		host.saveAnswers.push('/tmp/tiny.fkmod');
+		host.held.add('pickSaveFile');
 		await fireEvent.click(saveButton());
 		await fireEvent.click(saveButton());
 		await settle();
 		expect(host.sent('pickSaveFile')).toHaveLength(1);
+		host.release('pickSaveFile');
+		await settle();
 		await fireEvent.click(saveButton());
 		await settle();
 		expect(host.sent('pickSaveFile')).toHaveLength(2);
@@ -563,6 +555,21 @@ describe('by keyboard', () => {
 		expect(undoBar()).toBeNull();
 		expect(rowNames()).toEqual(['20 pin DIP', '300 pin Nova', '32 pin alpha']);
 		expect(focusedRowName()).toBe('32 pin alpha');
+	});
+
+	// A browser presses a focused button on each Enter, its repeats included, unless the key press
+	// is cancelled; the focus is on the next row's bin by then.
+	it.each([
+		['Enter', false, false],
+		['Enter', true, true],
+		[' ', true, true],
+		['a', true, false]
+	])('a press of %j on a bin, repeated %s, is kept from pressing it: %s', (key, repeat, kept) => {
+		show(sampleMod());
+		const event = new KeyboardEvent('keydown', { key, repeat, bubbles: true, cancelable: true });
+		deleteButton(0).dispatchEvent(event);
+		expect(event.defaultPrevented).toBe(kept);
+		expect(bodyRows()).toHaveLength(4);
 	});
 
 	it('saves with Ctrl+S while the sidebar is shown, and not from the package editor', async () => {

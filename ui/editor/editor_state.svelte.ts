@@ -1,19 +1,18 @@
-// The editor screen's own state: which view fills the main area, the package table's rows and
-// order, the hand-over to the package and settings forms, the last deletion and the save error.
-// It lives as long as the screen and is the only code that changes the mod (shared through the
-// store, changed in place) and publishes it; the forms and the preview report to it.
+// The editor screen's own work: which view fills the main area (with the forms' hand-over), the
+// package table's rows and order, the last deletion, and what the screen shows about saving. It
+// lives as long as the screen. It changes the held mod in place and has the session publish and
+// save it; the forms and the preview report to it.
 import { tick } from 'svelte';
 import { fromStore } from 'svelte/store';
-import { failureText } from '../frame/host';
-import { modChanges, type ModChanges } from '../frame/mod_changes';
-import type { ModStore } from '../frame/store';
+import type { FormDraft } from '../frame/form_draft';
+import type { ModSession, SaveProblem } from '../frame/mod_session';
 import {
 	NEW_PACKAGE_DEFAULTS,
 	needsResearch,
 	removePackage,
+	replacePackage,
 	researchToEdit,
 	restorePackage,
-	writesReadably,
 	type Mod,
 	type ModMeta,
 	type OwnResearch,
@@ -21,10 +20,10 @@ import {
 	type RemovedPackage,
 	type ResearchEntry
 } from '../model';
+import { TABLE_VIEW, type EditorView } from './editor_view';
 import type { EditContext } from './package/edit_context';
 import { PACKAGE_MESSAGES } from './package/package_messages';
-import { savePackage } from './package/save_package';
-import { NO_PACKAGE_MESSAGE, saveModFile } from './save_mod_file';
+import { packageNameRefusal } from './package/package_name_checks';
 import { applySettings } from './settings/save_settings';
 import { sortRows, type SortField, type SortKey } from './table/table_sort';
 
@@ -33,43 +32,51 @@ function copyPackages(mod: Mod): PackageEntry[] {
 	return mod.packages.map((pckg) => ({ ...pckg }));
 }
 
-export type ViewState = 'none' | 'editPackage' | 'editMeta' | 'preview';
-
 /** How long a deleted package can be restored. */
 export const UNDO_PERIOD_MS = 10000;
 
+/** A question before unsaved changes are dropped, and how to answer it. */
+export interface DiscardAsked {
+	name: string;
+	action: string;
+	answer: (discard: boolean) => void;
+}
+
 export class EditorState {
-	view = $state<ViewState>('none');
+	view = $state.raw<EditorView>(TABLE_VIEW);
 	/** The last failed save's text; it stays until the screen is left. */
 	saveError = $state('');
-	/** HTML shown in the notification overlay: why the package form's copies were refused. */
+	/** HTML shown in the notification overlay: why a form's copies or a save were refused. */
 	notification = $state('');
+	question = $state.raw<DiscardAsked>();
 	/** What the table shows, in table order: copies, never the mod's own records. */
 	rows = $state.raw<PackageEntry[]>([]);
 	sortKey = $state<SortKey>('default');
 	descending = $state(false);
-	// The forms' working copies are plain records that the forms edit in place, through state of
-	// their own.
-	/** The package being edited. */
-	editContext = $state.raw<EditContext>();
-	/** The settings form's working copy of the mod's header. */
-	settingsCopy = $state.raw<ModMeta>();
 	removal = $state.raw<RemovedPackage>();
 
+	readonly #session: ModSession;
 	// Every publish of the store is seen, even of the very record already there, so that
 	// whatever shows the mod redraws after an in-place change.
 	readonly #mod: { current: Mod | undefined };
-	readonly #changes: ModChanges;
 	readonly #unsaved: { current: boolean };
+	readonly #detach: () => void;
+	/** The open form's edits, as the form reported them. */
+	#form: FormDraft | undefined;
 	#savedScroll = 0;
 	#removalTimer: ReturnType<typeof setTimeout> | undefined;
-	#saving: Promise<boolean> | undefined;
 
-	constructor(store: ModStore) {
-		this.#mod = fromStore(store);
-		this.#changes = modChanges(store);
-		this.#unsaved = fromStore(this.#changes.unsaved);
+	constructor(session: ModSession) {
+		this.#session = session;
+		this.#mod = fromStore(session.store);
+		this.#unsaved = fromStore(session.unsaved);
 		if (this.#mod.current) this.rows = copyPackages(this.#mod.current);
+		this.#detach = session.attachEditor({
+			formChanged: () => this.#form?.changed() ?? false,
+			confirmForm: () => this.#confirmForm(),
+			showSaveProblem: (problem) => this.#showSaveProblem(problem),
+			askToDiscard: (name, action) => this.#askToDiscard(name, action)
+		});
 	}
 
 	get mod(): Mod | undefined {
@@ -81,9 +88,10 @@ export class EditorState {
 		return this.#unsaved.current;
 	}
 
-	/** Stops the undo period; the screen is being left. */
+	/** Stops the undo period and leaves the session; the screen is being left. */
 	dispose(): void {
 		clearTimeout(this.#removalTimer);
+		this.#detach();
 	}
 
 	sortBy(key: SortField): void {
@@ -113,15 +121,14 @@ export class EditorState {
 	#openAt(modIndex: number, research: ResearchEntry | undefined, ownResearch?: OwnResearch): void {
 		const pckg = this.#current().packages[modIndex];
 		this.#savedScroll = window.scrollY;
-		this.editContext = { modIndex, pckg: { ...pckg }, research: research && { ...research }, ownResearch };
-		this.view = 'editPackage';
+		this.#show({ kind: 'package', edit: { modIndex, pckg: { ...pckg }, research: research && { ...research }, ownResearch } });
 	}
 
 	/** Appends a default package and opens it; it stays in the mod even if the editor is cancelled. */
 	addPackage(): void {
 		const mod = this.#current();
 		mod.packages.push({ ...NEW_PACKAGE_DEFAULTS });
-		this.#publish(mod);
+		this.#session.publish(mod);
 		this.refreshTable();
 		this.openPackage(NEW_PACKAGE_DEFAULTS.name);
 	}
@@ -136,7 +143,7 @@ export class EditorState {
 		this.#removalTimer = setTimeout(() => {
 			this.removal = undefined;
 		}, UNDO_PERIOD_MS);
-		this.#publish(mod);
+		this.#session.publish(mod);
 	}
 
 	/** Restores the last deleted package. When its name was taken meanwhile it comes back all the
@@ -147,7 +154,7 @@ export class EditorState {
 		const mod = this.#current();
 		const nameTaken = mod.packages.some((pckg) => pckg.name === removal.pckg.name);
 		const place = restorePackage(mod, removal);
-		this.#publish(mod);
+		this.#session.publish(mod);
 		this.refreshTable();
 		this.removal = undefined;
 		clearTimeout(this.#removalTimer);
@@ -157,26 +164,30 @@ export class EditorState {
 		this.notification = PACKAGE_MESSAGES.duplicateInMod;
 	}
 
+	/** The open form reports its edits. */
+	trackForm(draft: FormDraft): void {
+		this.#form = draft;
+	}
+
+	/** Why the mod or the base game refuses a name for the package being edited. */
+	nameRefusal(name: string): string | undefined {
+		const modIndex = this.view.kind === 'package' ? this.view.edit.modIndex : -1;
+		return packageNameRefusal(this.#current(), modIndex, name);
+	}
+
 	/** Closes either form and, once the table is back, scrolls to where the package editor was opened. */
 	async returnToTable(): Promise<void> {
-		this.editContext = undefined;
-		this.settingsCopy = undefined;
-		this.view = 'none';
+		this.#show(TABLE_VIEW);
 		this.notification = '';
 		await tick();
 		window.scrollTo({ top: this.#savedScroll });
 	}
 
-	/** Stores the package form's confirmed copies into the mod and shows the table with the change;
-	 *  a refusal is shown over the form instead, and the form stays open. */
+	/** Stores the package form's checked copies into the mod and shows the table with the change. */
 	async storePackage(edited: EditContext): Promise<void> {
 		const mod = this.#current();
-		const refusal = savePackage(mod, edited);
-		if (refusal) {
-			this.notification = refusal;
-			return;
-		}
-		this.#publish(mod);
+		replacePackage(mod, edited.modIndex, edited.pckg, edited.research, edited.ownResearch);
+		this.#session.publish(mod);
 		this.refreshTable();
 		await this.returnToTable();
 	}
@@ -185,52 +196,54 @@ export class EditorState {
 	 *  closes the form either way. */
 	async storeSettings(meta: ModMeta, appVersion: string): Promise<void> {
 		const mod = this.#current();
-		if (applySettings(mod, meta, appVersion)) this.#publish(mod);
+		if (applySettings(mod, meta, appVersion)) this.#session.publish(mod);
 		await this.returnToTable();
 	}
 
 	togglePreview(): void {
-		this.settingsCopy = undefined;
-		this.view = this.view === 'preview' ? 'none' : 'preview';
+		this.#show(this.view.kind === 'preview' ? TABLE_VIEW : { kind: 'preview' });
 	}
 
 	closePreview(): void {
-		this.view = 'none';
+		this.#show(TABLE_VIEW);
 	}
 
 	/** Opens the settings form on a fresh copy of the header, or closes it dropping its edits. */
 	toggleSettings(): void {
-		if (this.view === 'editMeta') {
-			this.settingsCopy = undefined;
-			this.view = 'none';
-		} else {
-			this.settingsCopy = { ...this.#current().meta };
-			this.view = 'editMeta';
-		}
+		this.#show(this.view.kind === 'settings' ? TABLE_VIEW : { kind: 'settings', copy: { ...this.#current().meta } });
 	}
 
-	/** The save flow; asked again while it runs, it gives the run in progress. Resolves true once
-	 *  the file is written, false when it was refused, cancelled or failed. */
+	/** The session's save flow. Resolves true once the file is written. */
 	save(): Promise<boolean> {
-		this.#saving ??= this.#saveOnce().finally(() => (this.#saving = undefined));
-		return this.#saving;
+		return this.#session.save();
 	}
 
-	async #saveOnce(): Promise<boolean> {
-		const mod = this.#current();
-		if (!writesReadably(mod)) {
-			this.notification = NO_PACKAGE_MESSAGE;
-			return false;
-		}
-		try {
-			const written = await saveModFile(mod);
-			if (written === null) return false;
-			this.#changes.markSaved(written);
-			return true;
-		} catch (failure) {
-			this.saveError = failureText(failure);
-			return false;
-		}
+	#show(view: EditorView): void {
+		this.#form = undefined; // a form that opens reports its own
+		this.view = view;
+	}
+
+	async #confirmForm(): Promise<boolean> {
+		if (!this.#form?.changed()) return true;
+		return this.#form.confirm();
+	}
+
+	#showSaveProblem(problem: SaveProblem): void {
+		if (problem.kind === 'refused') this.notification = problem.message;
+		else this.saveError = problem.text;
+	}
+
+	#askToDiscard(name: string, action: string): Promise<boolean> {
+		return new Promise((resolve) => {
+			this.question = {
+				name,
+				action,
+				answer: (discard) => {
+					this.question = undefined;
+					resolve(discard);
+				}
+			};
+		});
 	}
 
 	// The actions above are only offered while a mod is loaded.
@@ -238,9 +251,5 @@ export class EditorState {
 		const mod = this.#mod.current;
 		if (!mod) throw new Error('the editor has no mod');
 		return mod;
-	}
-
-	#publish(mod: Mod): void {
-		this.#mod.current = mod;
 	}
 }

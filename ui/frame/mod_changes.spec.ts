@@ -1,12 +1,11 @@
 import { get, writable } from 'svelte/store';
 import { describe, expect, it } from 'vitest';
 import { copyOfMod, NEW_PACKAGE_DEFAULTS, NEW_RESEARCH_DEFAULTS, type Mod } from '../model';
-import { hasUnsavedChanges, modChanges } from './mod_changes';
-
-const META = { author: 'Ada', name: 'Tiny Chips', version: '1.0', gameVersion: '0.2.12', toolVersion: '1.0.0' };
+import { modOf, SAMPLE_META } from '../model/testing/records';
+import { hasUnsavedChanges, ModChanges } from './mod_changes';
 
 function heldMod(): Mod {
-	return { meta: { ...META }, packages: [{ ...NEW_PACKAGE_DEFAULTS }], research: [NEW_RESEARCH_DEFAULTS('DIP', 'x')] };
+	return modOf([{ ...NEW_PACKAGE_DEFAULTS }], [NEW_RESEARCH_DEFAULTS('DIP', 'x')], { author: 'Ada', version: '1.0' });
 }
 
 describe('hasUnsavedChanges', () => {
@@ -35,7 +34,8 @@ describe('hasUnsavedChanges', () => {
 describe('the record of a store', () => {
 	function storeWith(mod?: Mod) {
 		const store = writable<Mod | undefined>(mod);
-		return { store, changes: modChanges(store), unsaved: () => get(modChanges(store).unsaved) };
+		const changes = new ModChanges(store);
+		return { store, changes, unsaved: () => get(changes.unsaved) };
 	}
 
 	it('takes what the store held when first asked as loaded, and follows each publish', () => {
@@ -54,7 +54,7 @@ describe('the record of a store', () => {
 
 	it('counts a newly held mod as unchanged until its first change, a new empty one too', () => {
 		const { store, changes, unsaved } = storeWith(heldMod());
-		const fresh: Mod = { meta: { ...META, name: 'New' }, packages: [], research: [] };
+		const fresh: Mod = { meta: { ...SAMPLE_META, name: 'New' }, packages: [], research: [] };
 		store.set({ ...heldMod(), packages: [] });
 		expect(unsaved()).toBe(true);
 		changes.hold(fresh);
@@ -85,23 +85,34 @@ describe('the record of a store', () => {
 		mod.meta.version = '1.1';
 		store.set(mod);
 		const written = copyOfMod(mod);
-		changes.markSaved(written);
+		changes.markSaved(mod, written);
 		expect(unsaved()).toBe(false);
 		// Edited while the write was on its way: the file holds the state before.
 		mod.meta.version = '1.2';
 		store.set(mod);
-		changes.markSaved(written);
+		changes.markSaved(mod, written);
 		expect(unsaved()).toBe(true);
+	});
+
+	it('takes a save that ends after another mod was held for none of that mod', () => {
+		const { store, changes, unsaved } = storeWith();
+		const earlier = heldMod();
+		changes.hold(earlier);
+		const written = copyOfMod(earlier);
+		const later = { ...heldMod(), packages: [] };
+		changes.hold(later);
+		changes.markSaved(earlier, written);
+		expect(unsaved()).toBe(false);
+		later.meta.name = 'Renamed';
+		store.set(later);
+		later.meta.name = SAMPLE_META.name;
+		store.set(later);
+		expect(unsaved()).toBe(false);
 	});
 
 	it('holds nothing unsaved while the store is empty', () => {
 		const { changes, unsaved } = storeWith();
 		expect(unsaved()).toBe(false);
 		expect(changes.unsavedModName()).toBeNull();
-	});
-
-	it('is one record per store', () => {
-		const store = writable<Mod | undefined>(undefined);
-		expect(modChanges(store)).toBe(modChanges(store));
 	});
 });

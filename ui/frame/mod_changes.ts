@@ -13,7 +13,7 @@ export function hasUnsavedChanges(mod: Mod | undefined, saved: Mod | undefined):
 
 export class ModChanges {
 	readonly #store: ModStore;
-	/** A copy of the state last loaded, created or saved: the screens change the held mod itself
+	/** A copy of the state last loaded, created or saved: the editor changes the held mod itself
 	 *  in place. */
 	#saved: Mod | undefined;
 	/** The mod just held, until the store has published it: it is the saved state already. */
@@ -50,21 +50,11 @@ export class ModChanges {
 		this.#justHeld = undefined;
 	}
 
-	/** The held mod was written to a file as `written` (a copy of its state then). */
-	markSaved(written: Mod): void {
+	/** `mod` was written to a file as `written` (a copy of its state then). A save belongs to the
+	 *  mod it wrote: once another mod is held, it says nothing about that one. */
+	markSaved(mod: Mod, written: Mod): void {
+		if (get(this.#store) !== mod) return;
 		this.#saved = written;
-		this.#unsaved.set(hasUnsavedChanges(get(this.#store), written));
+		this.#unsaved.set(hasUnsavedChanges(mod, written));
 	}
-}
-
-// One record per store, made when a screen or the page entry first asks for it.
-const changesOfStore = new WeakMap<ModStore, ModChanges>();
-
-export function modChanges(store: ModStore): ModChanges {
-	let changes = changesOfStore.get(store);
-	if (!changes) {
-		changes = new ModChanges(store);
-		changesOfStore.set(store, changes);
-	}
-	return changes;
 }

@@ -1,11 +1,11 @@
 // @vitest-environment jsdom
 import { fireEvent, render, screen } from '@testing-library/svelte';
 import { tick } from 'svelte';
-import { get, writable } from 'svelte/store';
+import { get } from 'svelte/store';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { modChanges } from '../frame/mod_changes';
+import { ModSession } from '../frame/mod_session';
 import { navigate } from '../frame/navigation';
-import { installOpenFile, openFile } from '../frame/open_file';
+import { MOD_KEY } from '../frame/store';
 import { FakeHost, settle } from '../frame/testing/fake_host';
 import { readModFile, writeModFile, type Mod } from '../model';
 import { GUIDE_URL, STOREFRONT_NAME, STOREFRONT_URL } from './links';
@@ -34,11 +34,14 @@ beforeEach(() => {
 	host = new FakeHost().install();
 });
 
-function showMenu(held?: Mod) {
-	const store = writable<Mod | undefined>(held);
-	const view = render(MainMenu, { context: new Map([['MOD', store]]) });
-	return { store, ...view };
+// The session outlives the menu: a file can be handed to it before the menu is shown.
+let session: ModSession;
+function showMenu(held?: Mod, shown = new ModSession(held)) {
+	session = shown;
+	const view = render(MainMenu, { context: new Map([[MOD_KEY, session]]) });
+	return { store: session.store, ...view };
 }
+const openFile = (path: string, othersDropped: number) => session.openFile(path, othersDropped);
 
 const button = (name: string | RegExp) => screen.queryByRole('button', { name });
 const menuButtonStates = () =>
@@ -237,7 +240,7 @@ describe('replacing a mod with unsaved changes', () => {
 		await settle();
 		expect(get(store)?.meta.name).toBe('Tiny Chips');
 		expect(navigate).toHaveBeenCalledWith('/edit');
-		expect(modChanges(store).unsavedModName()).toBeNull();
+		expect(session.unsavedModName()).toBeNull();
 	});
 
 	it('discarding goes on to the new-mod screen', async () => {
@@ -246,6 +249,29 @@ describe('replacing a mod with unsaved changes', () => {
 		await fireEvent.click(button('Discard Changes')!);
 		await settle();
 		expect(navigate).toHaveBeenCalledWith('/new');
+	});
+
+	it('asks nothing again for a handed file that the editor asked about', async () => {
+		const held = heldMod('Held Mod');
+		const handedTo = new ModSession(held);
+		held.packages[0].cost = 1;
+		handedTo.publish(held);
+		const detach = handedTo.attachEditor({
+			formChanged: () => true,
+			confirmForm: async () => true,
+			showSaveProblem: () => {},
+			askToDiscard: async () => true
+		});
+		host.files.set(PATH, modFile('0.2.12'));
+		history.pushState({}, '', '/edit');
+		const opened = handedTo.openFile(PATH, 0);
+		await settle();
+		detach();
+		history.pushState({}, '', '/');
+		const { store } = showMenu(undefined, handedTo);
+		await opened;
+		expect(question()).toBeUndefined();
+		expect(get(store)?.meta.name).toBe('Tiny Chips');
 	});
 
 	it('asks nothing for a mod as it was loaded', async () => {
@@ -324,23 +350,13 @@ describe('a file handed over by the desktop (the command line, a drop)', () => {
 	it('goes to the menu from another screen; the menu then loads the file', async () => {
 		host.files.set(PATH, modFile('0.2.12'));
 		history.pushState({}, '', '/edit');
-		const opened = openFile(PATH, 0);
+		const handedTo = new ModSession();
+		const opened = handedTo.openFile(PATH, 0);
 		expect(navigate).toHaveBeenCalledWith('/');
 		history.pushState({}, '', '/');
-		const { store } = showMenu();
+		const { store } = showMenu(undefined, handedTo);
 		await opened;
 		expect(get(store)?.meta.name).toBe('Tiny Chips');
 	});
 
-	it('is what fkPage.openFile does, next to what else fkPage offers', async () => {
-		const page = window as unknown as { fkPage?: Record<string, unknown> };
-		const unsavedModName = () => null;
-		page.fkPage = { unsavedModName };
-		const ready = vi.fn();
-		window.addEventListener('fkpageready', ready, { once: true });
-		installOpenFile();
-		expect(page.fkPage).toEqual({ unsavedModName, openFile });
-		expect(ready).toHaveBeenCalledOnce();
-		delete page.fkPage;
-	});
 });

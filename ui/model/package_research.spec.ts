@@ -2,26 +2,19 @@ import { describe, expect, it } from 'vitest';
 import {
 	findResearchByName,
 	firstResearchByName,
-	NEW_PACKAGE_DEFAULTS,
 	needsResearch,
 	removePackage,
 	replacePackage,
 	researchToEdit,
 	restorePackage,
-	RESEARCH_READ_DEFAULTS,
-	type Mod,
 	type NumberField,
 	type PackageEntry,
 	type ResearchEntry
 } from './index';
+import { modOf as mod, packageOf, researchOf } from './testing/records';
 
-const entry = (name: string, cost = 0): ResearchEntry => ({ ...RESEARCH_READ_DEFAULTS, name, cost });
-const pckg = (name: string, res: NumberField = 1): PackageEntry => ({ ...NEW_PACKAGE_DEFAULTS, name, res });
-const mod = (packages: PackageEntry[], research?: ResearchEntry[]): Mod => ({
-	meta: { author: 'Ann', name: 'Tiny Chips', version: '1.2', gameVersion: '0.2.12', toolVersion: '1.0.0' },
-	packages,
-	research
-});
+const entry = (name: string, cost = 0) => researchOf(name, { cost });
+const pckg = (name: string, res: NumberField = 1) => packageOf(name, { res });
 const names = (records: { name: string }[] | undefined) => records?.map((record) => record.name);
 
 describe('findResearchByName', () => {

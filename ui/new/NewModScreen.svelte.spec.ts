@@ -1,8 +1,10 @@
 // @vitest-environment jsdom
 import { fireEvent, render, screen } from '@testing-library/svelte';
-import { get, writable } from 'svelte/store';
+import { get } from 'svelte/store';
 import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { navigate } from '../frame/navigation';
+import { ModSession } from '../frame/mod_session';
+import { MOD_KEY } from '../frame/store';
 import { FakeHost, settle } from '../frame/testing/fake_host';
 import type { Mod } from '../model';
 import NewModScreen from './NewModScreen.svelte';
@@ -21,8 +23,9 @@ beforeEach(() => {
 });
 
 function showScreen(held?: Mod) {
-	const store = writable<Mod | undefined>(held);
-	const view = render(NewModScreen, { context: new Map([['MOD', store]]) });
+	const session = new ModSession(held);
+	const store = session.store;
+	const view = render(NewModScreen, { context: new Map([[MOD_KEY, session]]) });
 	const field = (name: string) => view.container.querySelector(`input[name="${name}"]`) as HTMLInputElement;
 	const fields = [field('mod name'), field('mod author'), field('mod version')];
 	return { store, fields, ...view };

@@ -1,8 +1,10 @@
 // @vitest-environment jsdom
 import { fireEvent, render, screen, within } from '@testing-library/svelte';
-import { writable } from 'svelte/store';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { NEW_PACKAGE_DEFAULTS, NEW_RESEARCH_DEFAULTS, type Mod, type PackageEntry, type ResearchEntry } from '../../model';
+import { ModSession } from '../../frame/mod_session';
+import { MOD_KEY } from '../../frame/store';
+import { NEW_PACKAGE_DEFAULTS, NEW_RESEARCH_DEFAULTS, type PackageEntry, type ResearchEntry } from '../../model';
+import { modOf, packageOf } from '../../model/testing/records';
 import EditorScreen from '../EditorScreen.svelte';
 import { PACKAGE_MESSAGES } from './package_messages';
 
@@ -14,19 +16,14 @@ afterEach(() => vi.restoreAllMocks());
 // The form is opened from the editor's table, as the user opens it: the editor hands it copies,
 // stores what it confirms, shows its messages in the overlay and closes it.
 async function show(pckg: Partial<PackageEntry>, research?: ResearchEntry) {
-	const stored = { ...NEW_PACKAGE_DEFAULTS, ...pckg };
-	const mod: Mod = {
-		meta: { author: 'Ada', name: 'Sample', version: '1', gameVersion: '0.2.12', toolVersion: '1.0.0' },
-		packages: [stored],
-		research: research ? [research] : []
-	};
-	const store = writable<Mod | undefined>(mod);
+	const mod = modOf([packageOf(NEW_PACKAGE_DEFAULTS.name, pckg)], research ? [research] : []);
+	const session = new ModSession(mod);
 	const published = vi.fn();
-	store.subscribe(published);
+	session.store.subscribe(published);
 	published.mockClear();
-	render(EditorScreen, { context: new Map([['MOD', store]]) });
+	render(EditorScreen, { context: new Map([[MOD_KEY, session]]) });
 	await fireEvent.click(document.querySelector('tr.package-item') as HTMLElement);
-	return { mod, published };
+	return { mod, published, session };
 }
 
 /** The editor took the form away and shows its table again. */

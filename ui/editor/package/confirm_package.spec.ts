@@ -1,22 +1,17 @@
 import { describe, expect, it } from 'vitest';
 import {
 	findResearchByName,
-	NEW_PACKAGE_DEFAULTS,
 	NEW_RESEARCH_DEFAULTS,
+	replacePackage,
 	researchToEdit,
 	type Mod,
 	type PackageEntry,
 	type ResearchEntry
 } from '../../model';
+import { modOf, packageOf as pckg } from '../../model/testing/records';
 import { PackageForm } from './package_form.svelte';
 import { PACKAGE_MESSAGES } from './package_messages';
-import { savePackage } from './save_package';
-
-const pckg = (name: string, fields: Partial<PackageEntry> = {}): PackageEntry => ({
-	...NEW_PACKAGE_DEFAULTS,
-	name,
-	...fields
-});
+import { packageNameRefusal } from './package_name_checks';
 const entry = (name: string, fields: Partial<ResearchEntry> = {}): ResearchEntry => ({
 	...NEW_RESEARCH_DEFAULTS('DIP', name),
 	x: 3,
@@ -27,17 +22,16 @@ const entry = (name: string, fields: Partial<ResearchEntry> = {}): ResearchEntry
 // Index 0 needs research and has its entry in the middle of the list; 1 and 2 need none;
 // 3 needs research and has no entry (as a file can have it); 1 keeps an old entry of its name.
 function sampleMod(): Mod {
-	return {
-		meta: { author: 'Ada', name: 'Sample', version: '1', gameVersion: '0.2.12', toolVersion: '1.0.0' },
-		packages: [
+	return modOf(
+		[
 			pckg('16 pin DIP', { res: 0 }),
 			pckg('20 pin PGA'),
 			pckg('Foo', { res: 1 }),
 			pckg('28 pin PLCC', { res: 0 }),
 			pckg('8 pin Nova')
 		],
-		research: [entry('Unrelated'), entry('16 pin DIP', { tab: 'Tech', category: 'PGA' }), entry('20 pin PGA')]
-	};
+		[entry('Unrelated'), entry('16 pin DIP', { tab: 'Tech', category: 'PGA' }), entry('20 pin PGA')]
+	);
 }
 
 // Hands the form deep copies, as the editor does when a row is clicked.
@@ -47,10 +41,14 @@ function open(mod: Mod, modIndex: number): PackageForm {
 	return new PackageForm(structuredClone(stored), research && structuredClone(research));
 }
 
-// Confirms as the form and the editor do it together: the form's own repairs and checks, then
-// the store into the mod.
+// Confirms as the form does, with the editor's checks of the name against the mod and the base
+// game, then stores what it accepted as the editor does.
 function confirm(form: PackageForm, mod: Mod, modIndex: number): string | undefined {
-	return form.confirm() ?? savePackage(mod, { modIndex, ...form.copies() });
+	const refusal = form.confirm((name) => packageNameRefusal(mod, modIndex, name));
+	if (refusal) return refusal;
+	const { pckg, research } = form.copies();
+	replacePackage(mod, modIndex, pckg, research, undefined);
+	return undefined;
 }
 
 type Case = {

@@ -1,5 +1,6 @@
-// The package form's own repairs and checks on confirmation, in their fixed order. A refusal
-// stops the sequence; repairs made before it stay in the working copies.
+// The package form's repairs and checks on confirmation, in their fixed order, the checks of the
+// name against the mod and the base game last. A refusal stops the sequence; repairs made before
+// it stay in the working copies.
 import {
 	MAX_CLOCK_MIN,
 	MAX_RESEARCH_X,
@@ -35,8 +36,11 @@ function repairLimitations(editing: PackageEntry): void {
 	if (editing.time !== null && editing.time < 0) editing.time = 0;
 }
 
+/** Why the mod or the base game refuses a package name, or nothing. */
+export type NameRefusal = (name: string) => string | undefined;
+
 /** Runs the confirmation steps on the working copies; the message of the first refusal, if any. */
-export function confirmPackage(form: PackageWorkingCopies): string | undefined {
+export function confirmPackage(form: PackageWorkingCopies, nameRefusal: NameRefusal): string | undefined {
 	const { editing, research, numPins, packageName } = form;
 	if ((editing.res === 0 || editing.res === null) && research) {
 		const refusal = checkResearchPosition(research);
@@ -45,5 +49,5 @@ export function confirmPackage(form: PackageWorkingCopies): string | undefined {
 	repairLimitations(editing);
 	if (numPins === null || numPins < PIN_COUNT_MIN || numPins > PIN_COUNT_MAX) return PACKAGE_MESSAGES.pinCount;
 	if (packageName === '') return PACKAGE_MESSAGES.blankName;
-	return undefined;
+	return nameRefusal(editing.name);
 }

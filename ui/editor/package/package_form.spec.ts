@@ -1,10 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import { NEW_PACKAGE_DEFAULTS, NEW_RESEARCH_DEFAULTS, type PackageEntry, type ResearchEntry } from '../../model';
+import { packageOf } from '../../model/testing/records';
 import { PackageForm } from './package_form.svelte';
 
-function pckg(fields: Partial<PackageEntry>): PackageEntry {
-	return { ...NEW_PACKAGE_DEFAULTS, ...fields };
-}
+const pckg = (fields: Partial<PackageEntry>) => packageOf(NEW_PACKAGE_DEFAULTS.name, fields);
+const acceptAnyName = () => undefined;
 
 describe('opening a package', () => {
 	it.each([
@@ -33,7 +33,7 @@ describe('opening a package', () => {
 		const form = new PackageForm(pckg({ name: '20 pin DIP', res: 0, cost: Number.NaN, maxClock: Number.NaN }), research);
 		expect([form.editing.cost, form.editing.maxClock, form.editing.unit]).toEqual([null, null, 10]);
 		expect([form.research?.x, form.research?.year, form.research?.cost]).toEqual([null, null, 5000]);
-		expect(form.confirm()).toBeUndefined();
+		expect(form.confirm(acceptAnyName)).toBeUndefined();
 		// Repaired as empty fields are; the others stay empty, as shown.
 		expect([form.editing.maxClock, form.research?.x, form.editing.cost, form.research?.year]).toEqual([200, 1, null, null]);
 	});

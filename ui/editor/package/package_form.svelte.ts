@@ -12,7 +12,7 @@ import {
 	type PackageType,
 	type ResearchEntry
 } from '../../model';
-import { confirmPackage } from './confirm_package';
+import { confirmPackage, type NameRefusal } from './confirm_package';
 import type { EditContext } from './edit_context';
 
 // A number that a file gave as not-a-number shows as an empty box. The form takes it for empty
@@ -33,6 +33,8 @@ export class PackageForm {
 	packageType: PackageType = $state()!;
 	#packageName: string = $state()!;
 	#numPins: NumberField = $state()!;
+	/** What the form showed when it opened, repaired for showing as the constructor does. */
+	readonly #opened: string;
 
 	constructor(pckg: PackageEntry, research: ResearchEntry | undefined) {
 		this.editing = emptyNotANumbers(pckg);
@@ -45,6 +47,7 @@ export class PackageForm {
 		// A file can hold a package that needs research but has no entry for it: give it the
 		// default entry, so that its research fields show and it can be stored.
 		if (this.needsResearch) this.research ??= this.#defaultResearch();
+		this.#opened = this.#shown();
 	}
 
 	get packageName(): string {
@@ -87,14 +90,25 @@ export class PackageForm {
 		if (type !== 'Custom') this.packageName = type;
 	}
 
-	/** Repairs and checks the working copies; the message of the refusal, if any. */
-	confirm(): string | undefined {
-		return confirmPackage(this);
+	/** Repairs and checks the working copies, the name against the mod and the base game last;
+	 *  the message of the refusal, if any. */
+	confirm(nameRefusal: NameRefusal): string | undefined {
+		return confirmPackage(this, nameRefusal);
 	}
 
 	/** Plain copies of the working copies, which later edits of the form do not reach. */
 	copies(): Pick<EditContext, 'pckg' | 'research'> {
 		return { pckg: $state.snapshot(this.editing), research: $state.snapshot(this.research) };
+	}
+
+	/** The working copies differ from what the form showed when it opened. A research entry kept
+	 *  hidden under a ticked "Researched" is no change. */
+	changed(): boolean {
+		return this.#shown() !== this.#opened;
+	}
+
+	#shown(): string {
+		return JSON.stringify([this.editing, this.needsResearch ? this.research : undefined]);
 	}
 
 	#defaultResearch(): ResearchEntry {

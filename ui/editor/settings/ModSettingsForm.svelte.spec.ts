@@ -1,8 +1,9 @@
 // @vitest-environment jsdom
 import { fireEvent, render, screen } from '@testing-library/svelte';
-import { writable } from 'svelte/store';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Mod, ModMeta } from '../../model';
+import { ModSession } from '../../frame/mod_session';
+import { MOD_KEY } from '../../frame/store';
 import { FakeHost, settle } from '../../frame/testing/fake_host';
 import EditorScreen from '../EditorScreen.svelte';
 
@@ -25,13 +26,13 @@ afterEach(() => vi.restoreAllMocks());
 // of the header, puts what it confirms into the mod and closes it.
 async function show() {
 	const mod: Mod = { meta: { ...STORED }, packages: [] };
-	const store = writable<Mod | undefined>(mod);
+	const session = new ModSession(mod);
 	const published = vi.fn();
-	store.subscribe(published);
+	session.store.subscribe(published);
 	published.mockClear();
-	const view = render(EditorScreen, { context: new Map([['MOD', store]]) });
+	const view = render(EditorScreen, { context: new Map([[MOD_KEY, session]]) });
 	await fireEvent.click(screen.getByRole('button', { name: 'Mod settings' }));
-	return { mod, published, unmount: view.unmount };
+	return { mod, published, session, unmount: view.unmount };
 }
 
 /** The editor took the form away and shows its table again. */

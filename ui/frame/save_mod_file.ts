@@ -1,5 +1,6 @@
-import { MOD_FILE_FILTER, pickSaveFile, writeFileBytes } from '../frame/host';
+// The save flow's steps with the host: the save dialog, then the write of the mod file.
 import { copyOfMod, writeModFile, type Mod } from '../model';
+import { MOD_FILE_FILTER, pickSaveFile, writeFileBytes } from './host';
 
 /** Why a mod is not saved: its file could not be loaded again. */
 export const NO_PACKAGE_MESSAGE =

@@ -1,0 +1,40 @@
+// path: /
+// A save whose write the disk holds back (Ctrl+S) took its copy of the mod before the user edited
+// on. Closing meanwhile and answering "Save…" does not close on that write: the page saves again
+// once it has ended, and the window stays open while anything is unsaved (here the second save's
+// dialog is cancelled).
+const file = await writeModFile('tiny.fkmod', [
+	'[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	DASHES, 'Packages{',
+	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',
+	'24 pin Zed|50|10|10|1|1|1|1|5000|0|DIP24;',
+	'28 pin Eve|60|10|10|1|1|1|1|5000|0|DIP24;}']);
+await loadFromMenu(file);
+await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 3);
+const deleteFirstRow = () => click('tbody tr.package-item button[aria-label="Delete package"]');
+const stage = () => e2eHost('closeStage');
+const saveDialogs = async () => (await e2eHost('dialogRequests')).filter((request) => request.kind === 'save').length;
+deleteFirstRow();
+
+await e2eHost('holdWrites');
+await e2eHost('queueSave', `${await e2eHost('tempDir')}/first.fkmod`);
+await e2eHost('xdotool', [['key', 'ctrl+s']]);
+await waitFor(async () => (await e2eHost('heldWrites')) === 1);
+deleteFirstRow(); // after the held save took its copy
+await waitFor(() => $$('tbody tr.package-item').length === 1);
+
+await e2eHost('queueSave', null);
+await e2eHost('answerNextQuestion', { button: 'Save\u2026', screenshot: 'desktop_close_held_write' });
+await painted();
+await e2eHost('closeWindow');
+await waitFor(async () => (await stage()) === 'saving');
+await e2eHost('releaseWrites');
+await waitFor(async () => (await saveDialogs()) === 2 && (await stage()) === 'idle');
+assert(window.fkPage.unsavedModName() === 'Tiny Chips', 'the second deletion is still unsaved');
+const { text } = await e2eHost('readFile', { path: `${await e2eHost('tempDir')}/first.fkmod` });
+assert(text.includes('28 pin Eve') && text.includes('24 pin Zed'), `the held save wrote its copy:\n${text}`);
+
+await e2eHost('answerNextQuestion', { button: 'Close without Saving', screenshot: 'desktop_close_held_write_discard' });
+await e2eHost('expectClose');
+await e2eHost('closeWindow');
+await waitFor(() => false, 30000); // the window closes

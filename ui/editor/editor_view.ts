@@ -1,0 +1,14 @@
+// What fills the editor's main area: the package table (with the sidebar), the package form on
+// the package being edited, the settings form on its working copy of the header, or the preview.
+import type { ModMeta } from '../model';
+import type { EditContext } from './package/edit_context';
+
+export type EditorView =
+	| { kind: 'table' }
+	| { kind: 'package'; edit: EditContext }
+	| { kind: 'settings'; copy: ModMeta }
+	| { kind: 'preview' };
+
+export type EditorViewKind = EditorView['kind'];
+
+export const TABLE_VIEW: EditorView = Object.freeze({ kind: 'table' });
