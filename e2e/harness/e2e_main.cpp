@@ -26,6 +26,7 @@
 #include "desktop_ops.hpp"
 #include "file_choosers.hpp"
 #include "host_log.hpp"
+#include "other_programs.hpp"
 #include "platform/bridge/dialogs.hpp"
 #include "platform/window/app_host.hpp"
 #include "scripted_dialogs.hpp"
@@ -225,10 +226,15 @@ int main(int argc, char** argv) {
     }
     try {
         ScenarioRun run(readScenario(argv[1]), argv[2]);
+        // A program that another one started shares its temporary folder, which that one removes.
+        const char* shared = g_getenv(fk::e2e::kSharedTempVariable);
         char tempTemplate[] = "/tmp/fk-e2e-XXXXXX";
-        const fs::path tempDir = mkdtemp(tempTemplate);
-        // The desktop's recently-used list of this run, away from the user's own.
+        const fs::path tempDir = shared ? shared : mkdtemp(tempTemplate);
+        // The desktop's recently-used list and the recovery copies of this run, away from the
+        // user's own.
         g_setenv("XDG_DATA_HOME", (tempDir / "data").c_str(), TRUE);
+        g_setenv("XDG_STATE_HOME", (tempDir / "state").c_str(), TRUE);
+        fk::e2e::OtherPrograms others(fs::absolute(argv[1]).parent_path(), argv[2], tempDir);
 
         std::unique_ptr<fk::FileDialogs> dialogs;
         fk::e2e::ScriptedDialogs* scripted = nullptr;
@@ -241,6 +247,9 @@ int main(int argc, char** argv) {
         }
         const fk::e2e::HostLog log;
         fk::e2e::TestChannel channel(scripted, tempDir, log);
+        channel.addOps([&](const std::string& op, const nlohmann::json& args) {
+            return others.run(op, args);
+        });
 
         const fk::HostContext context = fk::buildHostContext(fk::builtInAssets());
         fk::AppHost host(
@@ -254,7 +263,7 @@ int main(int argc, char** argv) {
             host.desktopFiles().openOnStart(std::get<fk::OpenWindow>(invocation).file.value());
         }
         const int status = host.run();
-        removeTempFolder(tempDir);
+        if (!shared) removeTempFolder(tempDir);
         if (status != 0 || !run.passed()) {
             std::cerr << "FAILED: " << (run.failure().empty() ? "exit status" : run.failure())
                       << std::endl;
