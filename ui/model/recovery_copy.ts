@@ -27,10 +27,12 @@ function isPlainNumber(value: number): boolean {
 	return Number.isFinite(value) && !Object.is(value, -0);
 }
 
-// Most records hold plain values only, and go to JSON.stringify as they are.
+// Most records hold plain values only, and go to JSON.stringify as they are. A plain loop over
+// the keys: a long mod has some 200,000 fields to look at.
 function encodeRecord(record: object): object {
 	let encoded: Record<string, unknown> | undefined;
-	for (const [key, value] of Object.entries(record)) {
+	for (const key in record) {
+		const value: unknown = (record as Record<string, unknown>)[key];
 		if (typeof value !== 'number' || isPlainNumber(value)) continue;
 		const special: SpecialNumber = { $number: Object.is(value, -0) ? '-0' : String(value) };
 		encoded = { ...(encoded ?? record), [key]: special };
