@@ -3,8 +3,9 @@
 // keeps the window; "Save…" runs the page's save and keeps the window open when it fails, and
 // closes it once a save has succeeded.
 const saves = [];
+let saved = false; // the page holds nothing unsaved once its save has succeeded
 await stubPageCalls({
-	unsavedModName: () => 'Tiny Chips',
+	unsavedModName: () => (saved ? null : 'Tiny Chips'),
 	saveBeforeClose: () => new Promise((finish) => saves.push(finish))
 });
 const asked = () => e2eHost('questions');
@@ -35,5 +36,6 @@ await e2eHost('closeWindow');
 await waitFor(() => saves.length === 2);
 assert((await asked()).length === 3, 'asked each time');
 await e2eHost('expectClose');
+saved = true;
 saves[1](true);
 await waitFor(() => false, 30000); // the window closes

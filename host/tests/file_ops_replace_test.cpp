@@ -20,6 +20,7 @@
 
 #include "child_process.hpp"
 #include "core/files/file_ops.hpp"
+#include "file_size_limit.hpp"
 #include "temp_folder.hpp"
 
 extern char** environ;
@@ -208,16 +209,35 @@ void PrintTo(const AttributeCase& c, std::ostream* out) { *out << c.name; }
 
 class KeepsAttributes : public testing::TestWithParam<AttributeCase> {};
 
-TEST_P(KeepsAttributes, AndTheNewText) {
+ino_t inodeOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_ino;
+}
+
+// The attributes are copied onto the new file, which then takes the old one's place by a rename:
+// no write in place, which a failure could cut short.
+TEST_P(KeepsAttributes, AndTheNewTextReplacedByARename) {
     TempFolder folder;
     const std::string file = folder / "mod.fkmod";
     writeFile(file, "old content");
     if (const auto reason = GetParam().setUp(folder.path(), file)) GTEST_SKIP() << *reason;
     const auto before = attributesOf(file);
+    const ino_t oldInode = inodeOf(file);
     ASSERT_TRUE(writeFileBytes(file, "new"));
     EXPECT_EQ(readFile(file), "new");
     EXPECT_EQ(attributesOf(file), before);
+    EXPECT_NE(inodeOf(file), oldInode);
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"mod.fkmod"});
+}
+
+std::optional<std::string> setUserAttribute(const std::string& file) {
+    const std::string value = "kept";
+    if (::setxattr(file.c_str(), "user.fk-note", value.data(), value.size(), 0) == 0) {
+        return std::nullopt;
+    }
+    return "the file system of the temporary folder takes no user.* attributes: " +
+           std::string(std::strerror(errno));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,15 +248,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   }},
                     AttributeCase{"user_attribute",
                                   [](const std::string&, const std::string& file) {
-                                      const std::string value = "kept";
-                                      if (::setxattr(file.c_str(), "user.fk-note", value.data(),
-                                                     value.size(), 0) == 0) {
-                                          return std::optional<std::string>();
-                                      }
-                                      return std::optional<std::string>(
-                                          "the file system of the temporary folder takes no user.* "
-                                          "attributes: " +
-                                          std::string(std::strerror(errno)));
+                                      return setUserAttribute(file);
+                                  }},
+                    AttributeCase{"user_attribute_and_acl",
+                                  [](const std::string&, const std::string& file) {
+                                      if (auto reason = setUserAttribute(file)) return reason;
+                                      return runSetfacl({"-m", "u:nobody:r", file});
                                   }},
                     // A new file there would get an ACL that the file itself does not have.
                     AttributeCase{"file_without_acl_in_a_folder_with_a_default_acl",
@@ -282,6 +299,7 @@ TEST(WriteFileBytes, OnAFullFileSystemSavesInPlaceWhatFitsTheOldFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
+        const StateFolder state;  // on the disk, with room for the old content
         const std::string file = folder / "mod.fkmod", newBytes(c.newSize, 'n');
         const std::string output = runWithOwnMounts([&] {
             if (::mount("fk-test", folder.path().c_str(), "tmpfs", 0, "size=128k,mode=0755") != 0) {
@@ -293,6 +311,55 @@ TEST(WriteFileBytes, OnAFullFileSystemSavesInPlaceWhatFitsTheOldFile) {
         });
         if (isSkip(output)) GTEST_SKIP() << output;
         EXPECT_EQ(output, c.expected);
+    }
+}
+
+// A file with a second name is written in place. A save that cannot be written whole leaves it
+// as it was under both names, and says so.
+TEST(WriteFileBytes, InPlaceFailureLeavesAHardLinkedFileAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string& folder)> setUp;  // a skip mark or ""
+        std::optional<rlim_t> sizeLimit;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"nearly full file system",
+         [](const std::string& folder) {
+             if (::mount("fk-test", folder.c_str(), "tmpfs", 0, "size=128k,mode=0755") != 0) {
+                 return kSkipMark + "cannot mount a small tmpfs: " + std::strerror(errno);
+             }
+             return std::string();
+         },
+         std::nullopt,
+         "No space left on device (os error 28); the file was left as it was; content: old; "
+         "names: copy.fkmod filler mod.fkmod"},
+        {"file-size limit", [](const std::string&) { return std::string(); }, 36 * 1024,
+         "File too large (os error 27); the file was left as it was; content: old; "
+         "names: copy.fkmod mod.fkmod"},
+    };
+    const std::string oldBytes(32 * 1024, 'o'), newBytes(40 * 1024, 'n');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const StateFolder state;
+        const std::string file = folder / "mod.fkmod", copy = folder / "copy.fkmod";
+        const std::string output = runWithOwnMounts([&] {
+            if (std::string skip = c.setUp(folder.path()); !skip.empty()) return skip;
+            writeFile(file, oldBytes);
+            fs::create_hard_link(file, copy);
+            if (!c.sizeLimit) fill(folder.path());
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit) limit.emplace(*c.sizeLimit);
+            const FileStatus status = writeFileBytes(file, newBytes);
+            limit.reset();
+            const bool bothNames = readFile(copy) == readFile(file);
+            return outcome(status, file, oldBytes, newBytes) + (bothNames ? "" : "; names differ");
+        });
+        if (isSkip(output)) GTEST_SKIP() << output;
+        EXPECT_EQ(output, c.expected);
+        EXPECT_TRUE(namesIn(state.path()).empty() ||
+                    namesIn(state.path() + "/fk-mod-tool").empty());
     }
 }
 

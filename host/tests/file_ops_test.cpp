@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "child_process.hpp"
+#include "file_size_limit.hpp"
 #include "temp_folder.hpp"
 
 namespace fk {
@@ -164,31 +165,29 @@ TEST(WriteFileBytes, MissingFolderGivesThePathError) {
                 "path: " + file + ": No such file or directory (os error 2)");
 }
 
-TEST(WriteFileBytes, NonRegularTargetIsWrittenInPlaceAndReportsTheCauseAlone) {
-    expectError(writeFileBytes("/dev/full", "x"), "No space left on device (os error 28)");
+// Refused from a look at the file, before it is opened: a pipe without a reader would block the
+// save for ever. Saved in a child that an alarm ends should a save block after all.
+TEST(WriteFileBytes, RefusesAnythingButARegularFileAtOnce) {
+    TempFolder folder;
+    const std::string pipe = folder / "pipe.fkmod", socket = folder / "socket.fkmod";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    bindSocket(socket);
+    const std::pair<std::string, std::string> cases[] = {
+        {pipe, "path: " + pipe + ": is a named pipe, not a regular file"},
+        {"/dev/full", "path: /dev/full: is a device, not a regular file"},
+        {socket, "path: " + socket + ": is a socket, not a regular file"},
+        {folder.path(), "path: " + folder.path() + ": Is a directory (os error 21)"},
+    };
+    for (const auto& [path, expected] : cases) {
+        SCOPED_TRACE(path);
+        const std::string output = runInChild([&] {
+            ::alarm(60);
+            const FileStatus status = writeFileBytes(path, "x");
+            return status ? std::string("ok") : status.failure().text();
+        });
+        EXPECT_EQ(output, expected);
+    }
 }
-
-// Restores the file-size limit and SIGXFSZ's disposition on the way out.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        // Ignored, the signal becomes EFBIG from write() instead of killing the test.
-        savedHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, saved_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, savedHandler_);
-    }
-
-  private:
-    rlimit saved_{};
-    sighandler_t savedHandler_;
-};
 
 TEST(WriteFileBytes, FailedWriteReportsTheCauseAndKeepsTheOldContent) {
     TempFolder folder;
@@ -231,6 +230,8 @@ TEST(WriteFileBytes, FollowsFolderAndFilePermissionsOfAnOrdinaryUser) {
             ASSERT_EQ(::chmod(file.c_str(), *c.fileMode), 0);
         }
         ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+        // Written in place, the old content is kept in the state folder meanwhile.
+        const StateFolder state;
         const std::string output = runUnprivileged([&] {
             const FileStatus status = writeFileBytes(file, "new");
             return status ? std::string("ok") : status.failure().text();

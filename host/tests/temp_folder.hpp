@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -39,6 +41,33 @@ class TempFolder {
 
   private:
     std::string path_;
+};
+
+// A state folder of the test's own ($XDG_STATE_HOME) that anyone may write, while it exists:
+// saves in place keep old content there when the file's folder takes no copy.
+class StateFolder {
+  public:
+    StateFolder() {
+        const char* previous = std::getenv("XDG_STATE_HOME");
+        if (previous) previous_ = previous;
+        ::chmod(folder_.path().c_str(), 0777);
+        ::setenv("XDG_STATE_HOME", folder_.path().c_str(), 1);
+    }
+    StateFolder(const StateFolder&) = delete;
+    StateFolder& operator=(const StateFolder&) = delete;
+    ~StateFolder() {
+        if (previous_) {
+            ::setenv("XDG_STATE_HOME", previous_->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_STATE_HOME");
+        }
+    }
+
+    const std::string& path() const { return folder_.path(); }
+
+  private:
+    TempFolder folder_;
+    std::optional<std::string> previous_;
 };
 
 inline void writeFile(const std::string& path, std::string_view bytes) {

@@ -1,7 +1,9 @@
 #include "platform/bridge/host_bridge.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -9,6 +11,7 @@
 #include "core/bridge/bridge_operations.hpp"
 #include "core/bridge/bridge_protocol.hpp"
 #include "core/files/recovery_folder.hpp"
+#include "core/files/writes_in_flight.hpp"
 #include "platform/base/gobject_ptr.hpp"
 #include "platform/base/guarded.hpp"
 #include "platform/bridge/page_scripts.hpp"
@@ -23,6 +26,9 @@ namespace {
 
 constexpr const char* kChannel = "hostIpc";
 
+// How long the exit waits for saves that are still running.
+constexpr std::chrono::seconds kExitWriteLimit{10};
+
 // Every request gets exactly one answer, even when an operation fails unexpectedly.
 Answer answer(const Request& request, const BridgeServices& services) {
     try {
@@ -30,6 +36,13 @@ Answer answer(const Request& request, const BridgeServices& services) {
     } catch (const std::exception& failure) {
         return Error{std::string("the host could not complete the request: ") + failure.what()};
     }
+}
+
+// A save, or a recovery copy, which is written the same way.
+bool isWrite(const Request& request) {
+    return request.operation &&
+           (std::holds_alternative<WriteFileBytes>(request.operation.value()) ||
+            std::holds_alternative<WriteRecoveryCopy>(request.operation.value()));
 }
 
 }  // namespace
@@ -69,8 +82,10 @@ struct HostBridge::State {
                  [call = std::move(call)](WebKitWebView* page) { deliverAnswer(page, call); });
     }
 
-    // On a worker: decodes the message, runs it and sends the answer back.
+    // On a worker: decodes the message, runs it and sends the answer back. Counted as a write
+    // from the start, so that the exit cannot slip in between decoding a write and running it.
     static void serve(const std::shared_ptr<State>& state, MessageText message) {
+        std::optional<WritesInFlight::Hold> writing(std::in_place, state->writes);
         if (state->closed) return;
         std::string text = joinParts(std::move(*message));
         message.reset();
@@ -82,6 +97,7 @@ struct HostBridge::State {
             return;
         }
         const Request& request = std::get<Request>(decoded);
+        if (!isWrite(request)) writing.reset();
         const BridgeServices services{state->fileAccess,   *state->dialogs, state->linkPattern,
                                       state->startProgram, state->version,  state->fileUsed,
                                       state->recovery};
@@ -103,12 +119,19 @@ struct HostBridge::State {
     RecoveryCopies recovery;
     GWeakRef view{};
     std::atomic<bool> closed = false;
+    WritesInFlight writes;
 };
 
 HostBridge::HostBridge(const HostContext& context, std::unique_ptr<FileDialogs> dialogs)
     : state_(std::make_shared<State>(context, std::move(dialogs))) {}
 
-HostBridge::~HostBridge() = default;
+// The program ends after this: a write still running, perhaps in place, is let finish first.
+HostBridge::~HostBridge() {
+    if (!state_->writes.waitUntilDone(kExitWriteLimit)) {
+        logFailure("waiting for saves before the exit",
+                   "a save was still running after 10 seconds");
+    }
+}
 
 void HostBridge::attach(WebKitWebView* view, WebKitUserContentManager* userContent) {
     g_weak_ref_set(&state_->view, view);

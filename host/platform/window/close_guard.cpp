@@ -124,9 +124,13 @@ struct CloseGuard::State : std::enable_shared_from_this<State> {
                 const auto state = weak.lock();
                 if (!state) return;
                 if (error) logFailure("saving before closing", error->message);
+                // The answer to a question asked before the one on screen now closes nothing.
+                if (state->generation != ask) return;
                 if (!error && jsc_value_is_boolean(value) && jsc_value_to_boolean(value)) {
-                    state->close();  // saved: closing is what the user asked for
-                } else if (state->generation == ask) {
+                    // Saved; closing is what the user asked for, once nothing is unsaved any more
+                    // (changes made while the save ran bring the question back).
+                    state->askPage();
+                } else {
                     state->stage = Stage::idle;
                 }
             });
