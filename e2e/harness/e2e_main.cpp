@@ -27,6 +27,7 @@
 #include "desktop_ops.hpp"
 #include "file_choosers.hpp"
 #include "host_log.hpp"
+#include "other_programs.hpp"
 #include "platform/bridge/dialogs.hpp"
 #include "platform/window/app_host.hpp"
 #include "scripted_dialogs.hpp"
@@ -221,6 +222,32 @@ void removeTempFolder(const fs::path& folder) {
     std::cerr << "left behind: " << folder << ": " << failure.message() << std::endl;
 }
 
+// The run's temporary folder, which holds the desktop's recently-used list and the recovery
+// copies of this run, away from the user's own. A program that another one started shares that
+// one's folder, which that one removes.
+struct RunFolder {
+    fs::path path;
+    bool shared;
+};
+
+RunFolder makeRunFolder() {
+    const char* shared = g_getenv(fk::e2e::kSharedTempVariable);
+    char tempTemplate[] = "/tmp/fk-e2e-XXXXXX";
+    RunFolder folder{shared ? fs::path(shared) : fs::path(mkdtemp(tempTemplate)),
+                     shared != nullptr};
+    g_setenv("XDG_DATA_HOME", (folder.path / "data").c_str(), TRUE);
+    g_setenv("XDG_STATE_HOME", (folder.path / "state").c_str(), TRUE);
+    return folder;
+}
+
+// The real file choosers, or the scripted double (also handed back through `scripted`).
+std::unique_ptr<fk::FileDialogs> makeDialogs(bool real, fk::e2e::ScriptedDialogs*& scripted) {
+    if (real) return std::make_unique<fk::GtkFileDialogs>();
+    auto double_ = std::make_unique<fk::e2e::ScriptedDialogs>();
+    scripted = double_.get();
+    return double_;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -230,22 +257,17 @@ int main(int argc, char** argv) {
     }
     try {
         ScenarioRun run(readScenario(argv[1]), argv[2]);
-        char tempTemplate[] = "/tmp/fk-e2e-XXXXXX";
-        const fs::path tempDir = mkdtemp(tempTemplate);
-        // The desktop's recently-used list of this run, away from the user's own.
-        g_setenv("XDG_DATA_HOME", (tempDir / "data").c_str(), TRUE);
+        const RunFolder folder = makeRunFolder();
+        const fs::path& tempDir = folder.path;
+        fk::e2e::OtherPrograms others(fs::absolute(argv[1]).parent_path(), argv[2], tempDir);
 
-        std::unique_ptr<fk::FileDialogs> dialogs;
         fk::e2e::ScriptedDialogs* scripted = nullptr;
-        if (run.realDialogs()) {
-            dialogs = std::make_unique<fk::GtkFileDialogs>();
-        } else {
-            auto double_ = std::make_unique<fk::e2e::ScriptedDialogs>();
-            scripted = double_.get();
-            dialogs = std::move(double_);
-        }
+        std::unique_ptr<fk::FileDialogs> dialogs = makeDialogs(run.realDialogs(), scripted);
         const fk::e2e::HostLog log;
         fk::e2e::TestChannel channel(scripted, tempDir, log);
+        channel.addOps([&](const std::string& op, const nlohmann::json& args) {
+            return others.run(op, args);
+        });
 
         const fk::HostContext context = fk::buildHostContext(fk::builtInAssets());
         fk::AppHost host(
@@ -259,7 +281,7 @@ int main(int argc, char** argv) {
             host.desktopFiles().openOnStart(std::get<fk::OpenWindow>(invocation).file.value());
         }
         const int status = host.run();
-        removeTempFolder(tempDir);
+        if (!folder.shared) removeTempFolder(tempDir);
         if (status != 0 || !run.passed()) {
             std::cerr << "FAILED: " << (run.failure().empty() ? "exit status" : run.failure())
                       << std::endl;

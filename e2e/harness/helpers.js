@@ -270,7 +270,21 @@
 		await waitFor(() => location.pathname === '/edit' && $('table.package-table'));
 	}
 
+	// The recovery copies in the run's state folder, read: [{ name, text, copy }]. A copy that is
+	// still empty (its first text about to take its place) or gone meanwhile is left out.
+	async function recoveryCopies() {
+		const folder = await e2eHost('recoveryFolder');
+		const copies = [];
+		for (const name of await e2eHost('listFolder', { path: folder })) {
+			if (!name.endsWith('.json')) continue;
+			const text = (await e2eHost('readFile', { path: `${folder}/${name}` }).catch(() => null))?.text;
+			if (text) copies.push({ name, text, copy: JSON.parse(text) });
+		}
+		return copies;
+	}
+
 	Object.assign(window, {
+		recoveryCopies,
 		DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, windowId, tooltipShown, fakeOpener, packageField,
 		settingsField,
 		choosePackageOption, press, typeText, assertFocused, pressUntilFocused, newModFields, createModByKeys, modHeader

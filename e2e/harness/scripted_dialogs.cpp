@@ -49,7 +49,9 @@ std::optional<std::vector<std::string>> ScriptedDialogs::pickOpen(
 
 std::optional<std::string> ScriptedDialogs::pickSave(const SaveDialogOptions& options) {
     std::lock_guard lock(mutex_);
-    requests_.push_back(describe("save", options.title, options.filters));
+    nlohmann::json request = describe("save", options.title, options.filters);
+    if (options.suggestedFile) request["suggestedFile"] = *options.suggestedFile;
+    requests_.push_back(std::move(request));
     return take(saveAnswers_);
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/base/utf8.hpp"
 #include "file_choosers.hpp"
+#include "other_programs.hpp"
 #include "shown_windows.hpp"
 #include "write_gate.hpp"
 
@@ -141,6 +142,19 @@ json TestChannel::run(const std::string& op, const json& args) {
     }
     if (op == "readFile") return readBack(path());
     if (op == "exists") return fs::exists(fs::symlink_status(path()));
+    if (op == "listFolder") {
+        json names = json::array();
+        std::error_code missing;
+        for (const auto& entry : fs::directory_iterator(path(), missing)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+    if (op == "recoveryFolder") return (tempDir_ / "state/fk-mod-tool/recovery").string();
+    if (op == "programName") {
+        const char* name = g_getenv(kProgramNameVariable);
+        return name ? json(name) : json(nullptr);
+    }
     if (op == "isSymlink") return fs::is_symlink(path());
     if (op == "remove") return fs::remove_all(path()) > 0;
     if (op == "mkdir") return fs::create_directories(path());

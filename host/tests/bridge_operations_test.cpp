@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <sstream>
 
 #include "temp_folder.hpp"
 
@@ -81,7 +82,10 @@ class BridgeOperationsTest : public ::testing::Test {
     };
     std::vector<std::string> filesUsed;
     const FileUsed recordUse = [this](const std::string& path) { filesUsed.push_back(path); };
-    const BridgeServices services{fileAccess, dialogs, noLinks, runNothing, "1.0.0", recordUse};
+    std::ostringstream recoveryLog;
+    RecoveryCopies recovery{folder / "recovery", recoveryLog};
+    const BridgeServices services{fileAccess, dialogs,   noLinks, runNothing,
+                                  "1.0.0",    recordUse, recovery};
 };
 
 TEST_F(BridgeOperationsTest, LoadAndSaveGoOnlyThroughChosenFiles) {
@@ -118,6 +122,23 @@ TEST_F(BridgeOperationsTest, DialogOutcomesBecomeNullAPathOrAList) {
     EXPECT_EQ(pickOpen(true), "ok: " + json({a, b}).dump());
     EXPECT_EQ(pickOpen(false), "ok: null");
     EXPECT_EQ(write(b, "chosen in a list"), "ok: null");
+}
+
+// The page hands the copy's text and ids that the offer gave it, never a path.
+TEST_F(BridgeOperationsTest, KeepsAndOffersRecoveryCopiesByIdOnly) {
+    const std::string copy =
+        R"({"format":"fk-mod-tool recovery copy","name":"Chips","time":1,"file":null,"mod":{}})";
+    EXPECT_EQ(send({{"cmd", "recoveredCopies"}}), "ok: []");
+    EXPECT_EQ(send({{"cmd", "writeRecoveryCopy"}, {"content", copy}}), "ok: null");
+    const json offered = json::parse(send({{"cmd", "recoveredCopies"}}).substr(4));
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0]["content"], copy);
+    const std::string id = offered[0]["id"];
+    EXPECT_EQ(send({{"cmd", "restoreRecoveryCopy"}, {"id", id}}), "ok: null");
+    EXPECT_EQ(send({{"cmd", "discardRecoveryCopy"}, {"id", "../chips"}}),
+              "no recovery copy ../chips is offered");
+    EXPECT_EQ(send({{"cmd", "removeRecoveryCopy"}}), "ok: null");
+    EXPECT_EQ(send({{"cmd", "recoveredCopies"}}), "ok: []");
 }
 
 TEST_F(BridgeOperationsTest, AnswersDecodingProblemsAsFailures) {

@@ -27,7 +27,12 @@ TEST(DecodeRequest, DecodesEveryOperationAndItsArguments) {
          PickOpenFile{}},
         {R"({"cmd":"pickSaveFile","callback":1,"error":2,
              "options":{"title":"Save Chips 1.0","filters":[{"name":"Mod file","extensions":["fkmod"]}]}})",
-         PickSaveFile{{.filters = {modFile}, .title = "Save Chips 1.0"}}},
+         PickSaveFile{
+             {.filters = {modFile}, .title = "Save Chips 1.0", .suggestedFile = std::nullopt}}},
+        {R"({"cmd":"pickSaveFile","callback":1,"error":2,
+             "options":{"suggestedFile":"/home/u/chips.fkmod"}})",
+         PickSaveFile{
+             {.filters = {}, .title = std::nullopt, .suggestedFile = "/home/u/chips.fkmod"}}},
         {R"({"cmd":"readFileText","callback":1,"error":2,"path":"/home/u/a b.fkmod","options":{}})",
          ReadFileText{"/home/u/a b.fkmod"}},
         {R"({"cmd":"readFileText","callback":1,"error":2,"path":"/x/..y/z.."})",
@@ -39,6 +44,14 @@ TEST(DecodeRequest, DecodesEveryOperationAndItsArguments) {
         {R"({"cmd":"appVersion","callback":1,"error":2})", AppVersion{}},
         {R"({"cmd":"openExternal","callback":1,"error":2,"path":"https://example.com"})",
          OpenExternal{"https://example.com"}},
+        {R"({"cmd":"writeRecoveryCopy","callback":1,"error":2,"content":"{\"mod\":{}}"})",
+         WriteRecoveryCopy{R"({"mod":{}})"}},
+        {R"({"cmd":"removeRecoveryCopy","callback":1,"error":2})", RemoveRecoveryCopy{}},
+        {R"({"cmd":"recoveredCopies","callback":1,"error":2})", RecoveredCopies{}},
+        {R"({"cmd":"restoreRecoveryCopy","callback":1,"error":2,"id":"00ff"})",
+         RestoreRecoveryCopy{"00ff"}},
+        {R"({"cmd":"discardRecoveryCopy","callback":1,"error":2,"id":"00ff"})",
+         DiscardRecoveryCopy{"00ff"}},
     };
     for (const auto& [text, operation] : cases) {
         SCOPED_TRACE(text);
@@ -98,6 +111,13 @@ TEST(DecodeRequest, AnswersMalformedArgumentsWithTheProblem) {
          "invalid arguments for command `pickOpenFile`: missing field `options.filters[0].name`"},
         {R"("cmd":"openExternal","path":null)",
          "invalid arguments for command `openExternal`: missing field `path`"},
+        {"\"cmd\":\"pickSaveFile\",\"options\":{\"suggestedFile\":\"/a\\u0000\"}",
+         "invalid arguments for command `pickSaveFile`: `options.suggestedFile` must not contain "
+         "a NUL character"},
+        {R"("cmd":"writeRecoveryCopy","path":"/a")",
+         "invalid arguments for command `writeRecoveryCopy`: missing field `content`"},
+        {R"("cmd":"restoreRecoveryCopy","id":7)",
+         "invalid arguments for command `restoreRecoveryCopy`: `id` must be a string, not number"},
         {"\"cmd\":\"readFileText\",\"path\":\"/a.fkmod\\u0000/b\"",
          "invalid arguments for command `readFileText`: `path` must not contain a NUL character"},
         {"\"cmd\":\"writeFileBytes\",\"path\":\"/a\\u0000\",\"contents\":[1]",

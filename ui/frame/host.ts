@@ -52,9 +52,10 @@ export function pickOpenFile(filters: FileFilter[]): Promise<string | null> {
 	return request('pickOpenFile', { options: { filters, multiple: false } });
 }
 
-/** The chosen or typed path, exactly as given, or null when the user cancelled. */
-export function pickSaveFile(title: string, filters: FileFilter[]): Promise<string | null> {
-	return request('pickSaveFile', { options: { filters, title } });
+/** The chosen or typed path, exactly as given, or null when the user cancelled. The dialog starts
+ *  at `suggestedFile` when one is given. */
+export function pickSaveFile(title: string, filters: FileFilter[], suggestedFile?: string): Promise<string | null> {
+	return request('pickSaveFile', { options: { filters, title, suggestedFile } });
 }
 
 export function readFileText(path: string): Promise<string> {
@@ -70,4 +71,35 @@ export function writeFileBytes(path: string, contents: Uint8Array): Promise<null
 
 export function appVersion(): Promise<string> {
 	return request('appVersion');
+}
+
+/** A recovery copy that the host offers, by an id of the host's, with its text. */
+export interface OfferedCopy {
+	id: string;
+	content: string;
+}
+
+/** Replaces this program's recovery copy with `content`; the host keeps it in the user's state
+ *  folder. */
+export function writeRecoveryCopy(content: string): Promise<null> {
+	return request('writeRecoveryCopy', { content });
+}
+
+export function removeRecoveryCopy(): Promise<null> {
+	return request('removeRecoveryCopy');
+}
+
+/** The copies left by programs that did not end cleanly, and this program's own from before its
+ *  page restarted. Asked once per page: a copy written later belongs to the mod then held. */
+export function recoveredCopies(): Promise<OfferedCopy[]> {
+	return request('recoveredCopies');
+}
+
+/** Makes an offered copy this program's own. */
+export function restoreRecoveryCopy(id: string): Promise<null> {
+	return request('restoreRecoveryCopy', { id });
+}
+
+export function discardRecoveryCopy(id: string): Promise<null> {
+	return request('discardRecoveryCopy', { id });
 }

@@ -50,6 +50,12 @@ export class ModChanges {
 		this.#justHeld = undefined;
 	}
 
+	/** Puts a mod into the store with nothing of it saved: a mod restored from its recovery copy. */
+	holdUnsaved(mod: Mod): void {
+		this.#saved = undefined;
+		this.#store.set(mod);
+	}
+
 	/** `mod` was written to a file as `written` (a copy of its state then). A save belongs to the
 	 *  mod it wrote: once another mod is held, it says nothing about that one. */
 	markSaved(mod: Mod, written: Mod): void {

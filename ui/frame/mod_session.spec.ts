@@ -1,12 +1,13 @@
 // @vitest-environment jsdom
 import { get } from 'svelte/store';
-import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { NEW_PACKAGE_DEFAULTS, type Mod } from '../model';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { NEW_PACKAGE_DEFAULTS, readRecoveryCopy, type Mod } from '../model';
 import { modOf, researchOf, SAMPLE_META } from '../model/testing/records';
 import type { FormDraft } from './form_draft';
 import { ModSession, type EditorLink } from './mod_session';
 import { navigate } from './navigation';
 import { installPageCalls, type FkPage } from './page_calls';
+import { RECOVERY_QUIET_MS } from './recovery_writer';
 import { FakeHost, settle } from './testing/fake_host';
 
 vi.mock('./navigation', () => ({ navigate: vi.fn() }));
@@ -152,5 +153,53 @@ describe('saving before the window closes', () => {
 		other.meta.version = SAMPLE_META.version;
 		session.publish(other);
 		expect(page.unsavedModName()).toBeNull();
+	});
+});
+
+describe('the recovery copy', () => {
+	beforeEach(() => vi.useFakeTimers());
+	afterEach(() => vi.useRealTimers());
+	const quietPeriod = () => vi.advanceTimersByTimeAsync(RECOVERY_QUIET_MS);
+	const keptCopy = () => host.recoveryCopy && readRecoveryCopy(host.recoveryCopy);
+
+	it('holds the unsaved mod and its file, and goes with a save or when another mod is held', async () => {
+		const mod = modOf([]);
+		const { session } = sessionWith();
+		session.hold(mod, '/mods/tiny.fkmod');
+		mod.packages.push({ ...NEW_PACKAGE_DEFAULTS });
+		session.publish(mod);
+		await quietPeriod();
+		expect(keptCopy()).toEqual({ mod, time: expect.any(Number), file: '/mods/tiny.fkmod' });
+
+		host.saveAnswers.push('/mods/saved.fkmod');
+		expect(await session.save()).toBe(true);
+		expect(host.recoveryCopy).toBeUndefined();
+		mod.meta.version = '2';
+		session.publish(mod);
+		await quietPeriod();
+		expect(keptCopy()).toMatchObject({ file: '/mods/saved.fkmod' });
+
+		session.hold(modOf([], undefined, { name: 'Other' }));
+		await vi.advanceTimersByTimeAsync(0);
+		expect(host.recoveryCopy).toBeUndefined();
+	});
+
+	it('restores a mod as unsaved, its save dialog starting at the file it came from', async () => {
+		const { session, page } = sessionWith();
+		const mod = modOf([{ ...NEW_PACKAGE_DEFAULTS }]);
+		host.recoveryCopy = 'the restored copy';
+		session.holdRecovered({ mod, time: 1, file: '/mods/tiny.fkmod' });
+		expect(get(session.store)).toBe(mod);
+		expect(page.unsavedModName()).toBe('Tiny Chips');
+
+		host.saveAnswers.push('/mods/tiny.fkmod');
+		expect(await session.save()).toBe(true);
+		expect(host.sent('pickSaveFile')[0].options).toMatchObject({ suggestedFile: '/mods/tiny.fkmod' });
+		expect(host.recoveryCopy).toBeUndefined();
+		mod.meta.version = '2';
+		session.publish(mod);
+		host.saveAnswers.push(null);
+		await session.save();
+		expect(host.sent('pickSaveFile')[1].options).not.toHaveProperty('suggestedFile', expect.anything());
 	});
 });

@@ -2,13 +2,17 @@
 // through, its saved state, saving it, and the calls the host makes about it. One per page, made
 // by the root frame. Every change of the mod passes through `publish`, and every save through
 // `save`: an edit history, a recovery copy or a check that follows the mod hooks in there.
+// While the mod has unsaved changes, a recovery copy of it is kept; the recovery copies left from
+// before are offered once per page.
 import { get, writable, type Readable } from 'svelte/store';
-import { writesReadably, type Mod } from '../model';
+import { writesReadably, type Mod, type RecoveryCopy } from '../model';
 import { HandedFiles, type FileOpener } from './handed_files';
 import { failureText } from './host';
 import { ModChanges } from './mod_changes';
 import { navigate } from './navigation';
 import type { FkPage } from './page_calls';
+import { RecoveryOffers } from './recovery_offers';
+import { RecoveryWriter } from './recovery_writer';
 import { NO_PACKAGE_MESSAGE, saveModFile } from './save_mod_file';
 import type { ModStore } from './store';
 
@@ -40,11 +44,23 @@ export class ModSession {
 	/** A save's problem that no editor was shown to tell. */
 	#untold: SaveProblem | undefined;
 	#saving: Promise<boolean> | undefined;
+	/** The file the held mod was loaded from or last saved to. */
+	#file: string | null = null;
+	/** Where the save dialog starts: the file that a restored mod came from. */
+	#saveSuggestion: string | undefined;
+	readonly #recovery = new RecoveryWriter(() => this.#recoveryCopy());
+	/** The recovery copies offered since the page started. */
+	readonly recoveryOffers = new RecoveryOffers();
 
 	/** `held` counts as loaded. */
 	constructor(held?: Mod) {
 		this.store = writable(held);
 		this.#changes = new ModChanges(this.store);
+		// After the changes' own subscriber: it has told whether the mod is unsaved.
+		this.store.subscribe(() => {
+			if (get(this.#changes.unsaved)) this.#recovery.changed();
+			else void this.#recovery.clear();
+		});
 	}
 
 	/** The mod has changes that no file holds (an open form's edits are not the mod's yet). */
@@ -65,9 +81,27 @@ export class ModSession {
 		return null;
 	}
 
-	/** Puts a mod just loaded or created into the store, as unchanged. */
-	hold(mod: Mod): void {
+	/** Puts a mod just loaded (from `file`) or created into the store, as unchanged. */
+	hold(mod: Mod, file: string | null = null): void {
+		this.#file = file;
+		this.#saveSuggestion = undefined;
 		this.#changes.hold(mod);
+	}
+
+	/** Puts a mod restored from its recovery copy into the store, with nothing of it saved; the
+	 *  save dialog starts at the file it came from, and its copy stays until it is saved or
+	 *  discarded. */
+	holdRecovered({ mod, file }: RecoveryCopy): void {
+		this.#file = file;
+		this.#saveSuggestion = file ?? undefined;
+		this.#recovery.adopt();
+		this.#changes.holdUnsaved(mod);
+	}
+
+	#recoveryCopy(): RecoveryCopy | undefined {
+		const mod = get(this.store);
+		if (!mod || !get(this.#changes.unsaved)) return undefined;
+		return { mod, time: Date.now(), file: this.#file };
 	}
 
 	/** Tells every screen that the held mod changed in place. */
@@ -98,9 +132,15 @@ export class ModSession {
 		if (!mod) return false;
 		if (!writesReadably(mod)) return this.#tell({ kind: 'refused', message: NO_PACKAGE_MESSAGE });
 		try {
-			const written = await saveModFile(mod);
-			if (written === null) return false;
-			this.#changes.markSaved(mod, written);
+			const saved = await saveModFile(mod, this.#saveSuggestion);
+			if (saved === null) return false;
+			this.#changes.markSaved(mod, saved.written);
+			if (get(this.store) === mod) {
+				this.#file = saved.path;
+				this.#saveSuggestion = undefined;
+			}
+			// Gone before the save counts as done: the window may close at once.
+			if (!get(this.#changes.unsaved)) await this.#recovery.clear();
 			return true;
 		} catch (failure) {
 			return this.#tell({ kind: 'failed', text: failureText(failure) });

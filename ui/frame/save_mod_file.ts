@@ -8,14 +8,15 @@ export const NO_PACKAGE_MESSAGE =
 	'<br>Please add a package first, then save.';
 
 /**
- * Asks the user where to save and writes the mod there as UTF-8. Resolves with a copy of the mod
- * as written, or null when the dialog was cancelled. The mod is taken when the dialog answers, so
- * edits made meanwhile are saved too. Rejects with the host's error text.
+ * Asks the user where to save, starting at `suggestedFile` if given, and writes the mod there as
+ * UTF-8. Resolves with a copy of the mod as written and the path, or null when the dialog was
+ * cancelled. The mod is taken when the dialog answers, so edits made meanwhile are saved too.
+ * Rejects with the host's error text.
  */
-export async function saveModFile(mod: Mod): Promise<Mod | null> {
-	const path = await pickSaveFile(`Save ${mod.meta.name} ${mod.meta.version}`, [MOD_FILE_FILTER]);
+export async function saveModFile(mod: Mod, suggestedFile?: string): Promise<{ written: Mod; path: string } | null> {
+	const path = await pickSaveFile(`Save ${mod.meta.name} ${mod.meta.version}`, [MOD_FILE_FILTER], suggestedFile);
 	if (path === null) return null;
 	const written = copyOfMod(mod);
 	await writeFileBytes(path, new TextEncoder().encode(writeModFile(written)));
-	return written;
+	return { written, path };
 }

@@ -7,7 +7,7 @@ import { ModSession } from '../frame/mod_session';
 import { navigate } from '../frame/navigation';
 import { MOD_KEY } from '../frame/store';
 import { FakeHost, settle } from '../frame/testing/fake_host';
-import { readModFile, writeModFile, type Mod } from '../model';
+import { readModFile, writeModFile, writeRecoveryCopy, type Mod } from '../model';
 import { GUIDE_URL, STOREFRONT_NAME, STOREFRONT_URL } from './links';
 import MainMenu from './MainMenu.svelte';
 
@@ -221,7 +221,8 @@ describe('replacing a mod with unsaved changes', () => {
 		await fireEvent.click(button(name)!);
 		await settle();
 		expect(question()).toBe(text);
-		expect(host.requests.filter((request) => request.cmd !== 'appVersion')).toEqual([]);
+		// Only what the menu asks when it is shown.
+		expect(host.requests.filter((request) => !['appVersion', 'recoveredCopies'].includes(request.cmd))).toEqual([]);
 		expect(button('Load Modification')).toHaveProperty('disabled', true);
 		await fireEvent.click(button('Keep Changes')!);
 		await settle();
@@ -359,4 +360,66 @@ describe('a file handed over by the desktop (the command line, a drop)', () => {
 		expect(get(store)?.meta.name).toBe('Tiny Chips');
 	});
 
+});
+
+describe('recovered changes', () => {
+	const copyOf = (name: string, time: number) =>
+		writeRecoveryCopy({ mod: heldMod(name), time, file: `/mods/${name}.fkmod` });
+	const offerLines = () => screen.queryAllByRole('listitem').map((line) => line.querySelector('p')?.textContent?.trim());
+
+	it('are offered first, newest first, one line each; a copy that holds no mod is not offered', async () => {
+		const warn = vi.spyOn(console, 'warn').mockImplementation(() => {});
+		host.leftCopies.set('a', copyOf('Older', Date.UTC(2026, 11, 12, 9, 5)));
+		host.leftCopies.set('b', copyOf('Newer', Date.UTC(2026, 11, 13, 14, 30)));
+		host.leftCopies.set('c', '{"format":"fk-mod-tool recovery copy"}');
+		showMenu(heldMod('Held'));
+		await settle();
+		const at = (time: number) => new Intl.DateTimeFormat('en-GB', { dateStyle: 'medium', timeStyle: 'short' }).format(time);
+		expect(offerLines()).toEqual([
+			`Unsaved changes to the mod “Newer” were recovered (${at(Date.UTC(2026, 11, 13, 14, 30))}).`,
+			`Unsaved changes to the mod “Older” were recovered (${at(Date.UTC(2026, 11, 12, 9, 5))}).`
+		]);
+		expect(screen.getAllByRole('button').map((b) => b.textContent?.trim()).slice(0, 5)).toEqual([
+			'Restore',
+			'Discard',
+			'Restore',
+			'Discard',
+			'Continue Editing Held'
+		]);
+		expect(warn).toHaveBeenCalledOnce();
+		warn.mockRestore();
+	});
+
+	it('restore into the editor as unsaved, after asking about the held mod’s changes', async () => {
+		host.leftCopies.set('a', copyOf('Recovered', 5));
+		const held = heldMod('Held');
+		const { store } = showMenu(held);
+		held.meta.version = '2';
+		store.set(held);
+		await settle();
+		await fireEvent.click(button('Restore')!);
+		expect(screen.getByRole('alertdialog').textContent).toContain('Restoring the recovered changes discards them.');
+		await fireEvent.click(button('Discard Changes')!);
+		await settle();
+		expect(host.sent('restoreRecoveryCopy').map((request) => request.id)).toEqual(['a']);
+		expect(get(store)).toEqual(heldMod('Recovered'));
+		expect(session.unsavedModName()).toBe('Recovered');
+		expect(navigate).toHaveBeenCalledWith('/edit');
+	});
+
+	it('are discarded one at a time, and asked for once per page', async () => {
+		host.leftCopies.set('a', copyOf('First', 5));
+		host.leftCopies.set('b', copyOf('Second', 6));
+		const { unmount } = showMenu();
+		await settle();
+		await fireEvent.click(screen.getAllByRole('button', { name: 'Discard' })[0]);
+		await settle();
+		expect(host.sent('discardRecoveryCopy').map((request) => request.id)).toEqual(['b']);
+		expect(offerLines()).toHaveLength(1);
+		unmount();
+		showMenu(undefined, session);
+		await settle();
+		expect(offerLines()).toHaveLength(1);
+		expect(host.sent('recoveredCopies')).toHaveLength(1);
+	});
 });

@@ -7,7 +7,7 @@ export const INVALID_FILE_MESSAGE = 'Given mod file is empty or invalid.';
 
 export type LoadResult =
 	| { kind: 'cancelled' }
-	| { kind: 'loaded'; mod: Mod }
+	| { kind: 'loaded'; mod: Mod; path: string }
 	| { kind: 'failed'; message: string };
 
 /** Reads a mod file: the one the desktop handed over (`handedPath`, which the host has already
@@ -22,7 +22,7 @@ export async function loadModFile(handedPath?: string): Promise<LoadResult> {
 		// Only line feeds split: a carriage return stays at the end of its line for the reader.
 		const mod = readModFile(text.split('\n'));
 		if (!mod) return { kind: 'failed', message: INVALID_FILE_MESSAGE };
-		return { kind: 'loaded', mod };
+		return { kind: 'loaded', mod, path };
 	} catch (failure) {
 		return { kind: 'failed', message: failureText(failure) };
 	}

@@ -40,3 +40,4 @@ export { copyOfMod, writtenAlike } from './mod_snapshot';
 export { buildPackageName, parsePackageName, type PackageNameParts } from './package_name';
 export { choosePackageImage, PACKAGE_IMAGES, packageImagePath, type PackageImageKey } from './package_images';
 export { BaseResearchCatalogue, type BaseResearch } from './base_catalogue';
+export { readRecoveryCopy, RECOVERY_FORMAT, writeRecoveryCopy, type RecoveryCopy } from './recovery_copy';

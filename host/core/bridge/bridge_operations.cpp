@@ -81,6 +81,31 @@ struct Runner {
     }
 
     Answer answer(const AppVersion&) const { return json(services.version); }
+
+    Answer answer(const WriteRecoveryCopy& request) const {
+        return fromStatus(services.recovery.write(request.content));
+    }
+
+    Answer answer(const RemoveRecoveryCopy&) const {
+        services.recovery.remove();
+        return json(nullptr);
+    }
+
+    Answer answer(const RecoveredCopies&) const {
+        json offered = json::array();
+        for (RecoveredCopy& copy : services.recovery.offered()) {
+            offered.push_back({{"id", copy.id}, {"content", std::move(copy.content)}});
+        }
+        return offered;
+    }
+
+    Answer answer(const RestoreRecoveryCopy& request) const {
+        return fromStatus(services.recovery.restore(request.id));
+    }
+
+    Answer answer(const DiscardRecoveryCopy& request) const {
+        return fromStatus(services.recovery.discard(request.id));
+    }
 };
 
 }  // namespace

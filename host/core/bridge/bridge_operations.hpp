@@ -9,6 +9,7 @@
 #include "core/bridge/file_dialogs.hpp"
 #include "core/bridge/link_opener.hpp"
 #include "core/files/file_access.hpp"
+#include "core/files/recovery_copies.hpp"
 
 namespace fk {
 
@@ -24,6 +25,7 @@ struct BridgeServices {
     const RunProgram& runProgram;  // runs a link's opener and tells later how it ended
     std::string_view version;
     const FileUsed& fileUsed;
+    RecoveryCopies& recovery;
 };
 
 // Takes a request's answer, once.

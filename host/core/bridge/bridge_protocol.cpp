@@ -90,6 +90,19 @@ std::optional<std::string> decodeTitle(const json& options) {
     return asString(*title, "options.title");
 }
 
+// The system calls and an opener's arguments would end the text at its first NUL, so a path
+// holding one could name another file than the one checked.
+std::string withoutNul(std::string path, const std::string& where) {
+    if (path.find('\0') != std::string::npos) {
+        throw BadArgument{"`" + where + "` must not contain a NUL character"};
+    }
+    return path;
+}
+
+std::string pathWithoutNul(const json& request) {
+    return withoutNul(asString(requiredMember(request, "", "path"), "path"), "path");
+}
+
 Result<Operation> decodePickOpenFile(const json& request) {
     const json& options = dialogOptions(request);
     const json* multiple = optionalMember(options, "multiple");
@@ -100,22 +113,18 @@ Result<Operation> decodePickOpenFile(const json& request) {
 
 Result<Operation> decodePickSaveFile(const json& request) {
     const json& options = dialogOptions(request);
-    return PickSaveFile{{.filters = decodeFilters(options), .title = decodeTitle(options)}};
+    std::optional<std::string> suggested;
+    if (const json* file = optionalMember(options, "suggestedFile")) {
+        suggested = withoutNul(asString(*file, "options.suggestedFile"), "options.suggestedFile");
+    }
+    return PickSaveFile{{.filters = decodeFilters(options),
+                         .title = decodeTitle(options),
+                         .suggestedFile = std::move(suggested)}};
 }
 
 // The file operations carry no options; when present they must still be an object.
 void acceptFileOptions(const json& request) {
     if (const json* options = optionalMember(request, "options")) asObject(*options, "options");
-}
-
-// The system calls and an opener's arguments would end the text at its first NUL, so a path
-// holding one could name another file than the one checked.
-std::string pathWithoutNul(const json& request) {
-    std::string path = asString(requiredMember(request, "", "path"), "path");
-    if (path.find('\0') != std::string::npos) {
-        throw BadArgument{"`path` must not contain a NUL character"};
-    }
-    return path;
 }
 
 Result<std::string> decodePath(const json& request) {
@@ -155,14 +164,39 @@ Result<Operation> decodeOpenExternal(const json& request) {
     return OpenExternal{pathWithoutNul(request)};
 }
 
+Result<Operation> decodeWriteRecoveryCopy(const json& request) {
+    return WriteRecoveryCopy{asString(requiredMember(request, "", "content"), "content")};
+}
+
+Result<Operation> decodeRemoveRecoveryCopy(const json&) { return RemoveRecoveryCopy{}; }
+
+Result<Operation> decodeRecoveredCopies(const json&) { return RecoveredCopies{}; }
+
+std::string decodeId(const json& request) {
+    return asString(requiredMember(request, "", "id"), "id");
+}
+
+Result<Operation> decodeRestoreRecoveryCopy(const json& request) {
+    return RestoreRecoveryCopy{decodeId(request)};
+}
+
+Result<Operation> decodeDiscardRecoveryCopy(const json& request) {
+    return DiscardRecoveryCopy{decodeId(request)};
+}
+
 using Decoder = Result<Operation> (*)(const json&);
-constexpr std::array<std::pair<std::string_view, Decoder>, 6> kDecoders{{
+constexpr std::array<std::pair<std::string_view, Decoder>, 11> kDecoders{{
     {"pickOpenFile", decodePickOpenFile},
     {"pickSaveFile", decodePickSaveFile},
     {"readFileText", decodeReadFileText},
     {"writeFileBytes", decodeWriteFileBytes},
     {"appVersion", decodeAppVersion},
     {"openExternal", decodeOpenExternal},
+    {"writeRecoveryCopy", decodeWriteRecoveryCopy},
+    {"removeRecoveryCopy", decodeRemoveRecoveryCopy},
+    {"recoveredCopies", decodeRecoveredCopies},
+    {"restoreRecoveryCopy", decodeRestoreRecoveryCopy},
+    {"discardRecoveryCopy", decodeDiscardRecoveryCopy},
 }};
 
 Result<Operation> decodeOperation(const std::string& cmd, const json& request) {

@@ -37,8 +37,29 @@ struct OpenExternal {
     std::string url;
     bool operator==(const OpenExternal&) const = default;
 };
+// The recovery copy of the held mod: the page hands its text and names no path.
+struct WriteRecoveryCopy {
+    std::string content;
+    bool operator==(const WriteRecoveryCopy&) const = default;
+};
+struct RemoveRecoveryCopy {
+    bool operator==(const RemoveRecoveryCopy&) const = default;
+};
+struct RecoveredCopies {
+    bool operator==(const RecoveredCopies&) const = default;
+};
+// An offered copy, by the id the offer gave it.
+struct RestoreRecoveryCopy {
+    std::string id;
+    bool operator==(const RestoreRecoveryCopy&) const = default;
+};
+struct DiscardRecoveryCopy {
+    std::string id;
+    bool operator==(const DiscardRecoveryCopy&) const = default;
+};
 using Operation = std::variant<PickOpenFile, PickSaveFile, ReadFileText, WriteFileBytes, AppVersion,
-                               OpenExternal>;
+                               OpenExternal, WriteRecoveryCopy, RemoveRecoveryCopy, RecoveredCopies,
+                               RestoreRecoveryCopy, DiscardRecoveryCopy>;
 
 // The page's two one-shot functions of a request, window["_" + id].
 struct CallbackIds {

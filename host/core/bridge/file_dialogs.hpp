@@ -23,6 +23,9 @@ struct OpenDialogOptions {
 struct SaveDialogOptions {
     std::vector<FileFilter> filters;
     std::optional<std::string> title;  // "Save File" when absent
+    // The file the chooser starts at (its folder and name), such as the one a recovered mod
+    // came from; only a suggestion, allowed to nothing until the user chooses it.
+    std::optional<std::string> suggestedFile;
     bool operator==(const SaveDialogOptions&) const = default;
 };
 

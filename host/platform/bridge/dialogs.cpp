@@ -24,7 +24,16 @@ struct ChooserSpec {
     const char* acceptLabel;
     std::vector<FileFilter> filters;
     bool multiple = false;
+    std::optional<std::string> suggestedFile{};
 };
+
+// Starts the chooser in the file's folder with its name typed in, whether or not it exists.
+void suggest(GtkFileChooser* chooser, const std::string& file) {
+    g_autofree char* folder = g_path_get_dirname(file.c_str());
+    g_autofree char* name = g_path_get_basename(file.c_str());
+    gtk_file_chooser_set_current_folder(chooser, folder);
+    gtk_file_chooser_set_current_name(chooser, name);
+}
 
 Chooser makeChooser(const ChooserSpec& spec) {
     // A title from the page may hold a mod's name.
@@ -49,6 +58,7 @@ Chooser makeChooser(const ChooserSpec& spec) {
     gtk_file_chooser_set_select_multiple(files, spec.multiple);
     gtk_file_chooser_set_do_overwrite_confirmation(files,
                                                    spec.action == GTK_FILE_CHOOSER_ACTION_SAVE);
+    if (spec.suggestedFile) suggest(files, *spec.suggestedFile);
     gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser.get()), TRUE);
     return chooser;
 }
@@ -173,7 +183,8 @@ std::optional<std::string> GtkFileDialogs::pickSave(const SaveDialogOptions& opt
                                                .title = options.title,
                                                .defaultTitle = "Save File",
                                                .acceptLabel = "Save",
-                                               .filters = options.filters});
+                                               .filters = options.filters,
+                                               .suggestedFile = options.suggestedFile});
     if (!chosen || chosen->empty()) return std::nullopt;
     return chosen->front();
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "core/bridge/bridge_operations.hpp"
 #include "core/bridge/bridge_protocol.hpp"
+#include "core/files/recovery_folder.hpp"
 #include "core/files/writes_in_flight.hpp"
 #include "platform/base/gobject_ptr.hpp"
 #include "platform/base/guarded.hpp"
@@ -37,8 +39,11 @@ void answer(const Request& request, const BridgeServices& services, const Reply&
     }
 }
 
+// A save, or a recovery copy, which is written the same way.
 bool isWrite(const Request& request) {
-    return request.operation && std::holds_alternative<WriteFileBytes>(request.operation.value());
+    return request.operation &&
+           (std::holds_alternative<WriteFileBytes>(request.operation.value()) ||
+            std::holds_alternative<WriteRecoveryCopy>(request.operation.value()));
 }
 
 }  // namespace
@@ -49,7 +54,10 @@ struct HostBridge::State {
         : dialogs(std::move(fileDialogs)),
           linkPattern(context.linkPattern),
           version(context.identity.version.text()),
-          recentFiles(context.identity) {}
+          recentFiles(context.identity),
+          recovery(recoveryFolder(g_getenv("XDG_STATE_HOME"), g_get_home_dir(),
+                                  std::string(context.identity.executable)),
+                   std::cerr) {}
 
     ~State() { g_weak_ref_clear(&view); }
 
@@ -92,7 +100,8 @@ struct HostBridge::State {
         const Request& request = std::get<Request>(decoded);
         if (!isWrite(request)) writing.reset();
         const BridgeServices services{state->fileAccess, *state->dialogs, state->linkPattern,
-                                      state->runProgram, state->version,  state->fileUsed};
+                                      state->runProgram, state->version,  state->fileUsed,
+                                      state->recovery};
         answer(request, services, [state, callbacks = request.callbacks](const Answer& result) {
             if (callbacks) {
                 answerInPage(state, answerCall(*callbacks, result));
@@ -109,6 +118,7 @@ struct HostBridge::State {
     std::string version;
     RecentFiles recentFiles;
     const FileUsed fileUsed = [this](const std::string& path) { recentFiles.remember(path); };
+    RecoveryCopies recovery;
     GWeakRef view{};
     std::atomic<bool> closed = false;
     WritesInFlight writes;
@@ -144,6 +154,8 @@ void HostBridge::close() {
     state_->closed = true;
     state_->dialogs->close();
 }
+
+RecoveryCopies& HostBridge::recovery() { return state_->recovery; }
 
 void HostBridge::allow(const std::string& path) {
     // As after the open dialog, a name that is not UTF-8 is allowed all the same.

@@ -7,6 +7,7 @@
 #include "core/app/host_context.hpp"
 #include "core/bridge/file_dialogs.hpp"
 #include "core/bridge/message_parts.hpp"
+#include "core/files/recovery_copies.hpp"
 #include "platform/bridge/workers.hpp"
 
 namespace fk {
@@ -30,6 +31,9 @@ class HostBridge {
 
     // Lets the page read and write a file the user chose outside the open dialog.
     void allow(const std::string& path);
+
+    // The recovery copies, kept in the user's state folder.
+    RecoveryCopies& recovery();
 
   private:
     struct State;

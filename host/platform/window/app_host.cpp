@@ -117,6 +117,9 @@ void AppHost::onWindowDestroyed(GtkWidget*, gpointer self) {
         auto* host = static_cast<AppHost*>(self);
         host->window_ = nullptr;
         host->webView_ = nullptr;
+        // The changes the user chose to drop are not offered again; any other copy stays for the
+        // next start (an offer not yet answered, a close that asked nobody).
+        if (host->closeGuard_.closedWithoutSaving()) host->bridge_.recovery().endCleanly();
         // Nothing may run for a window that is gone: no dialog, no answer.
         host->bridge_.close();
     });
@@ -151,7 +154,7 @@ void AppHost::restartInterface(WebKitWebProcessTerminationReason reason) {
     interfaceLoaded_ = false;
     load("/");
     if (!restartNotice_) {
-        restartNotice_ = showRestartNotice(window_);
+        restartNotice_ = showRestartNotice(window_, bridge_.recovery().keepsCopies());
         g_object_add_weak_pointer(G_OBJECT(restartNotice_),
                                   reinterpret_cast<gpointer*>(&restartNotice_));
     }

@@ -103,6 +103,7 @@ struct CloseGuard::State : std::enable_shared_from_this<State> {
         gtk_widget_destroy(GTK_WIDGET(dialog));
         const bool carriedOut = guarded("carrying out the answer to closing", [&] {
             if (response == GTK_RESPONSE_CLOSE) {
+                state->discarded = true;
                 state->close();
             } else if (response == GTK_RESPONSE_ACCEPT) {
                 state->save();
@@ -147,6 +148,7 @@ struct CloseGuard::State : std::enable_shared_from_this<State> {
     GtkWindow* window = nullptr;
     WebKitWebView* view = nullptr;
     Stage stage = Stage::idle;
+    bool discarded = false;   // the user closed without saving
     unsigned generation = 0;  // tells a late answer from the current one
     GObjectPtr<GCancellable> pageQuestion;
     guint pageTimeout = 0;
@@ -172,5 +174,7 @@ void CloseGuard::attach(GtkWindow* window, WebKitWebView* view) {
 }
 
 CloseGuard::Stage CloseGuard::stage() const { return state_->stage; }
+
+bool CloseGuard::closedWithoutSaving() const { return state_->discarded; }
 
 }  // namespace fk

@@ -27,6 +27,8 @@ class CloseGuard {
 
     void attach(GtkWindow* window, WebKitWebView* view);
     Stage stage() const;
+    // The user answered "Close without Saving": the unsaved changes are to go.
+    bool closedWithoutSaving() const;
 
   private:
     struct State;

@@ -5,8 +5,8 @@
 namespace fk {
 
 // Tells the user, in a message dialog over the window, that the interface stopped and was
-// restarted and that unsaved changes may be lost. The dialog goes away with its button or with
-// the window.
-GtkWidget* showRestartNotice(GtkWindow* window);
+// restarted, and whether a recovery copy kept the unsaved changes or they may be lost. The dialog
+// goes away with its button or with the window.
+GtkWidget* showRestartNotice(GtkWindow* window, bool changesKept);
 
 }  // namespace fk

@@ -16,6 +16,9 @@ export class FakeHost {
 	/** Every request received, in order. */
 	readonly requests: HostRequest[] = [];
 	version = '1.0.0';
+	/** This program's recovery copy, and the copies that others left, by id. */
+	recoveryCopy: string | undefined;
+	readonly leftCopies = new Map<string, string>();
 	/** Operations whose answers wait until `release` (a slow host). */
 	readonly held = new Set<string>();
 	readonly #waiting: HostRequest[] = [];
@@ -73,6 +76,32 @@ export class FakeHost {
 				return null;
 			case 'appVersion':
 				return this.version;
+			default:
+				return this.runRecovery(request);
+		}
+	}
+
+	private runRecovery(request: HostRequest): unknown {
+		const id = request.id as string;
+		switch (request.cmd) {
+			case 'writeRecoveryCopy':
+				this.recoveryCopy = request.content as string;
+				return null;
+			case 'removeRecoveryCopy':
+				this.recoveryCopy = undefined;
+				return null;
+			case 'recoveredCopies':
+				// As after the page restarted: this program's own copy is offered too, set apart.
+				if (this.recoveryCopy !== undefined) this.leftCopies.set(`own-${this.requests.length}`, this.recoveryCopy);
+				this.recoveryCopy = undefined;
+				return [...this.leftCopies].map(([id, content]) => ({ id, content }));
+			case 'restoreRecoveryCopy':
+				this.recoveryCopy = this.leftCopies.get(id);
+				this.leftCopies.delete(id);
+				return null;
+			case 'discardRecoveryCopy':
+				this.leftCopies.delete(id);
+				return null;
 			default:
 				throw new Error(`the fake host does not know ${request.cmd}`);
 		}

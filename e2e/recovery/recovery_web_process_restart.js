@@ -1,0 +1,38 @@
+// path: /
+// When the page's web process ends while the mod has unsaved changes and its recovery copy is
+// written, the host's notice says the changes were kept, and the restarted interface offers them
+// at once. The scenario runs twice: before the end of the process, and in the page that comes back.
+const dir = await e2eHost('tempDir');
+const ended = `${dir}/ended`;
+if (!(await e2eHost('exists', { path: ended }))) {
+	const header = '[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]';
+	const file = await writeModFile('tiny.fkmod', [header, DASHES, 'Packages{',
+		'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',
+		'24 pin Zed|50|10|10|1|1|1|1|5000|0|DIP24;}']);
+	await loadFromMenu(file);
+	await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 2);
+	click('tbody tr.package-item button[aria-label="Delete package"]');
+	await waitFor(async () => (await recoveryCopies()).length === 1);
+	await e2eHost('writeFile', { path: ended, text: '' });
+	await e2eHost('endWebProcess');
+	await new Promise(() => {}); // the process ends under this run
+}
+
+const offer = await waitFor('.recovery-offer');
+assert(/^Unsaved changes to the mod “Tiny Chips” were recovered \(.+\)\.$/.test(offer.querySelector('p').textContent.trim()),
+	`offer: ${offer.textContent}`);
+const notices = (await e2eHost('visibleWindows')).filter((window) => 'text' in window);
+assert(
+	notices.length === 1 &&
+		notices[0].text === 'The interface stopped and was restarted.' &&
+		notices[0].secondary === 'Unsaved changes were kept: the main menu offers to restore them.',
+	`the notice says the changes were kept, got ${JSON.stringify(notices)}`
+);
+assert(await e2eHost('answerDialog', { title: '', accept: true }), 'the notice has a button');
+await waitFor(async () => (await e2eHost('visibleWindows')).every((window) => !('text' in window)));
+click(buttonNamed('Restore', '.recovery-offer'));
+await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 1);
+assert($('tbody tr.package-item').textContent.includes('24 pin Zed'), 'the deleted package stays deleted');
+assert($('.unsaved-dot'), 'the restored mod is marked as unsaved');
+assert((await recoveryCopies()).length === 1, 'its copy is kept while it is unsaved');
+await painted();
