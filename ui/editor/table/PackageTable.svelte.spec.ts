@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, within } from '@testing-library/svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { cancelRepeatedClick } from '../../frame/input_rules';
 import { NEW_PACKAGE_DEFAULTS, type PackageEntry } from '../../model';
 import PackageTable from './PackageTable.svelte';
 
@@ -132,4 +133,20 @@ it('draws the first rows of a long table where nothing is laid out, at an estima
 	expect(positions()).toEqual(firstPositions(10));
 	// The rows not drawn take their space at once, so the first layout is the whole table's.
 	expect(spacerHeights()).toEqual([990 * 52]);
+});
+
+it('sorts on every click of a column head, the second of a double click too, unlike the add row', async () => {
+	// As the root frame installs it on the whole page.
+	document.addEventListener('click', cancelRepeatedClick, true);
+	const onSort = vi.fn();
+	const onAdd = vi.fn();
+	render(PackageTable, { props: { rows: packages(2), sortKey: 'default', descending: false, onSort, onOpen: vi.fn(), onDelete: vi.fn(), onAdd } });
+	const head = within(document.querySelector('thead') as HTMLElement).getByText('Cost');
+	const addRow = document.querySelector('button.add-btn') as HTMLElement;
+	for (const detail of [1, 2]) {
+		head.dispatchEvent(new MouseEvent('click', { detail, bubbles: true, cancelable: true }));
+		addRow.dispatchEvent(new MouseEvent('click', { detail, bubbles: true, cancelable: true }));
+	}
+	document.removeEventListener('click', cancelRepeatedClick, true);
+	expect([onSort.mock.calls, onAdd.mock.calls.length]).toEqual([[['cost'], ['cost']], 1]);
 });
