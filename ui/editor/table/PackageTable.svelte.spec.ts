@@ -2,6 +2,7 @@
 import { cleanup, fireEvent, render, within } from '@testing-library/svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { cancelRepeatedClick } from '../../frame/input_rules';
+import { noteInputKind } from '../../frame/keyboard_focus';
 import { NEW_PACKAGE_DEFAULTS, type PackageEntry } from '../../model';
 import PackageTable from './PackageTable.svelte';
 
@@ -35,10 +36,10 @@ const packages = (count: number): PackageEntry[] =>
 function show(rows: PackageEntry[]) {
 	const onOpen = vi.fn();
 	const onDelete = vi.fn();
-	render(PackageTable, {
+	const { component } = render(PackageTable, {
 		props: { rows, sortKey: 'default', descending: false, onSort: vi.fn(), onOpen, onDelete, onAdd: vi.fn() }
 	});
-	return { onOpen, onDelete };
+	return { onOpen, onDelete, table: component };
 }
 
 const drawnRows = () => [...document.querySelectorAll('tbody tr.package-item')] as HTMLTableRowElement[];
@@ -89,6 +90,23 @@ describe('a long table', () => {
 		await fireEvent.click(within(row).getByRole('button', { name: 'Delete package' }));
 		expect(onDelete).toHaveBeenCalledWith(502);
 	});
+
+	it.each([
+		['pointer', 'pointerdown', [], 'BODY'],
+		['keyboard', 'keydown', [BODY_TOP + 900 * ROW_HEIGHT - VIEWPORT / 2], '#901']
+	])(
+		'%s: a row far out of view gets the focus, the page scrolled to it, only from the keyboard',
+		async (_user, lastPress, scrolledTo, focused) => {
+			const scrolls = vi.spyOn(window, 'scrollTo').mockImplementation((options) => placeViewport((options as ScrollToOptions).top ?? 0));
+			noteInputKind(new Event(lastPress));
+			placeViewport(0);
+			const { table } = show(packages(1000));
+			await table.focusPackage('901 pin P');
+			expect(scrolls.mock.calls.map(([options]) => (options as ScrollToOptions).top)).toEqual(scrolledTo);
+			const focus = document.activeElement as HTMLElement;
+			expect(focus instanceof HTMLTableRowElement ? focus.cells[0].textContent : focus.tagName).toBe(focused);
+		}
+	);
 
 	it('sizes its columns by the longest text of every row, drawn or not', async () => {
 		const rows = packages(1000);
