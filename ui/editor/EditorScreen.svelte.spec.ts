@@ -492,6 +492,21 @@ describe('saving', () => {
 		);
 	});
 
+	it('blocks the sidebar and the table behind the refusal until it is dismissed', async () => {
+		const mod = sampleMod();
+		mod.packages = [];
+		show(mod);
+		await fireEvent.click(saveButton());
+		await settle();
+		const addButton = screen.getByRole('button', { name: 'Add package' });
+		const blocked = () => [saveButton(), addButton].map((control) => control.closest('[inert]') !== null);
+		expect(blocked()).toEqual([true, true]);
+		const confirm = within(document.querySelector('.overlay') as HTMLElement).getByRole('button', { name: 'Confirm' });
+		expect(confirm.closest('[inert]')).toBeNull();
+		await fireEvent.click(confirm);
+		expect(blocked()).toEqual([false, false]);
+	});
+
 	it('shows the save error as plain text', async () => {
 		show(sampleMod());
 		host.failNext.set('writeFileBytes', '<b>not bold</b>');
