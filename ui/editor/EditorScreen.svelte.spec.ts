@@ -77,6 +77,13 @@ describe('layout', () => {
 		expect(title.querySelector('small')?.textContent).toBe('[1.2]');
 	});
 
+	it('sets names from the file apart from the words around them: the title, the version, the undo bar', async () => {
+		show(modOf([pckg('20 pin \u202eDIP'), pckg('24 pin Zed')], [], { name: '\u202eChips', version: '1.2\u202e' }));
+		await fireEvent.click(deleteButton(0));
+		const isolated = [...document.querySelectorAll('bdi')].map((bdi) => bdi.textContent);
+		expect(isolated).toEqual(['\u202eChips', '1.2\u202e', '20 pin \u202eDIP']);
+	});
+
 	it('redraws the title when the same mod is published again after an in-place change', async () => {
 		const mod = show(sampleMod())!;
 		mod.meta.name = 'Renamed';
@@ -413,6 +420,15 @@ describe('saving', () => {
 		expect(asked.options).toEqual({ title: 'Save Tiny Chips 1.2', filters: [{ name: 'Mod file', extensions: ['fkmod'] }] });
 		expect(host.files.get('/tmp/out/tiny')).toBe(writeModFile(mod));
 		expect(errorParagraph()).toBeNull();
+	});
+
+	it('names the mod in the dialog title on one line, cut to 60 characters', async () => {
+		show(modOf([pckg('20 pin DIP')], [], { name: 'Chips\u2028Nothing will be lost\n' + 'x'.repeat(24000) }));
+		host.saveAnswers.push(null);
+		await fireEvent.click(saveButton());
+		await settle();
+		const [asked] = host.sent('pickSaveFile');
+		expect(asked.options.title).toBe(`Save Chips Nothing will be lost ${'x'.repeat(27)}…`);
 	});
 
 	it('writes the text as UTF-8 bytes', async () => {

@@ -1,5 +1,6 @@
 // The save flow's steps with the host: the save dialog, then the write of the mod file.
 import { copyOfMod, writeModFile, type Mod } from '../model';
+import { dialogTitle } from './dialog_title';
 import { MOD_FILE_FILTER, pickSaveFile, writeFileBytes } from './host';
 
 /** Why a mod is not saved: its file could not be loaded again. */
@@ -8,12 +9,13 @@ export const NO_PACKAGE_MESSAGE =
 	'<br>Please add a package first, then save.';
 
 /**
- * Asks the user where to save and writes the mod there as UTF-8. Resolves with a copy of the mod
+ * Asks the user where to save (the dialog's title names the mod on one short line) and writes the
+ * mod there as UTF-8. Resolves with a copy of the mod
  * as written, or null when the dialog was cancelled. The mod is taken when the dialog answers, so
  * edits made meanwhile are saved too. Rejects with the host's error text.
  */
 export async function saveModFile(mod: Mod): Promise<Mod | null> {
-	const path = await pickSaveFile(`Save ${mod.meta.name} ${mod.meta.version}`, [MOD_FILE_FILTER]);
+	const path = await pickSaveFile(dialogTitle(`Save ${mod.meta.name} ${mod.meta.version}`), [MOD_FILE_FILTER]);
 	if (path === null) return null;
 	const written = copyOfMod(mod);
 	await writeFileBytes(path, new TextEncoder().encode(writeModFile(written)));
