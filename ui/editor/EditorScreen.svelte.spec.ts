@@ -428,7 +428,7 @@ describe('saving', () => {
 		await fireEvent.click(saveButton());
 		await settle();
 		const [asked] = host.sent('pickSaveFile');
-		expect(asked.options.title).toBe(`Save Chips Nothing will be lost ${'x'.repeat(27)}…`);
+		expect(asked.options).toMatchObject({ title: `Save Chips Nothing will be lost ${'x'.repeat(27)}…` });
 	});
 
 	it('writes the text as UTF-8 bytes', async () => {

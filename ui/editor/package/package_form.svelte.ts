@@ -18,18 +18,14 @@ import type { EditContext } from './edit_context';
 // A number that a file gave as not-a-number shows as an empty box. The form takes it for empty
 // throughout, so that its repairs and figures follow what the user sees; the fields it emptied
 // are returned, for their stored value to go back where the form left them empty.
-function emptyNotANumbers<T extends object>(record: T): Set<keyof T> {
-	const emptied = new Set<keyof T>();
-	for (const [key, value] of Object.entries(record)) {
-		if (!Number.isNaN(value)) continue;
-		(record as Record<string, unknown>)[key] = null;
-		emptied.add(key as keyof T);
-	}
-	return emptied;
+function emptyNotANumbers<T extends object>(record: T): (keyof T)[] {
+	const emptied = Object.keys(record).filter((key) => Number.isNaN((record as Record<string, unknown>)[key]));
+	for (const key of emptied) (record as Record<string, unknown>)[key] = null;
+	return emptied as (keyof T)[];
 }
 
 /** Puts not-a-number back into the fields that the form emptied for it and that are still empty. */
-function restoreNotANumbers<T extends object>(copy: T, emptied: ReadonlySet<keyof T>): T {
+function restoreNotANumbers<T extends object>(copy: T, emptied: readonly (keyof T)[]): T {
 	for (const key of emptied) {
 		if (copy[key] === null) (copy as Record<keyof T, unknown>)[key] = Number.NaN;
 	}
@@ -49,14 +45,12 @@ export class PackageForm {
 	readonly #opened: string;
 	// The fields the form emptied because they held not-a-number. The Researched box is not among
 	// them: it stores what it shows.
-	readonly #emptiedInPackage: ReadonlySet<keyof PackageEntry>;
-	readonly #emptiedInResearch: ReadonlySet<keyof ResearchEntry>;
+	readonly #emptiedInPackage: readonly (keyof PackageEntry)[];
+	readonly #emptiedInResearch: readonly (keyof ResearchEntry)[];
 
 	constructor(pckg: PackageEntry, research: ResearchEntry | undefined) {
-		const emptiedInPackage = emptyNotANumbers(pckg);
-		emptiedInPackage.delete('res');
-		this.#emptiedInPackage = emptiedInPackage;
-		this.#emptiedInResearch = research ? emptyNotANumbers(research) : new Set();
+		this.#emptiedInPackage = emptyNotANumbers(pckg).filter((key) => key !== 'res');
+		this.#emptiedInResearch = research ? emptyNotANumbers(research) : [];
 		this.editing = pckg;
 		this.research = research;
 		const parts = parsePackageName(pckg.name) ?? FALLBACK_NAME_PARTS;
