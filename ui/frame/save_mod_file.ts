@@ -10,9 +10,9 @@ export const NO_PACKAGE_MESSAGE =
 
 /**
  * Asks the user where to save (the dialog's title names the mod on one short line) and writes the
- * mod there as UTF-8. Resolves with a copy of the mod
- * as written, or null when the dialog was cancelled. The mod is taken when the dialog answers, so
- * edits made meanwhile are saved too. Rejects with the host's error text.
+ * mod there as UTF-8. Resolves with a copy of the mod as written, or null when the dialog was
+ * cancelled. The mod is taken when the dialog answers, so edits made meanwhile are saved too.
+ * Rejects with the host's error text.
  */
 export async function saveModFile(mod: Mod): Promise<Mod | null> {
 	const path = await pickSaveFile(dialogTitle(`Save ${mod.meta.name} ${mod.meta.version}`), [MOD_FILE_FILTER]);
