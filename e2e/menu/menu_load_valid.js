@@ -21,4 +21,6 @@ assert(JSON.stringify(asked.filters) === '[{"extensions":["fkmod"],"name":"Mod f
 followLink('/');
 const resume = await waitFor(() => location.pathname === '/' && $('main button'));
 assert(resume.textContent.trim() === 'Continue Editing Tiny Chips', `got ${resume.textContent}`);
+// As laid out: the name set apart from the words before it, a space between them, on one line.
+assert(resume.innerText.trim() === 'Continue Editing Tiny Chips', `shown as ${JSON.stringify(resume.innerText)}`);
 await painted();

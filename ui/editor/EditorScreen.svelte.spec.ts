@@ -77,6 +77,13 @@ describe('layout', () => {
 		expect(title.querySelector('small')?.textContent).toBe('[1.2]');
 	});
 
+	it('sets names from the file apart from the words around them: the title, the version, the undo bar', async () => {
+		show(modOf([pckg('20 pin \u202eDIP'), pckg('24 pin Zed')], [], { name: '\u202eChips', version: '1.2\u202e' }));
+		await fireEvent.click(deleteButton(0));
+		const isolated = [...document.querySelectorAll('bdi')].map((bdi) => bdi.textContent);
+		expect(isolated).toEqual(['\u202eChips', '1.2\u202e', '20 pin \u202eDIP']);
+	});
+
 	it('redraws the title when the same mod is published again after an in-place change', async () => {
 		const mod = show(sampleMod())!;
 		mod.meta.name = 'Renamed';
@@ -415,6 +422,15 @@ describe('saving', () => {
 		expect(errorParagraph()).toBeNull();
 	});
 
+	it('names the mod in the dialog title on one line, cut to 60 characters', async () => {
+		show(modOf([pckg('20 pin DIP')], [], { name: 'Chips\u2028Nothing will be lost\n' + 'x'.repeat(24000) }));
+		host.saveAnswers.push(null);
+		await fireEvent.click(saveButton());
+		await settle();
+		const [asked] = host.sent('pickSaveFile');
+		expect(asked.options).toMatchObject({ title: `Save Chips Nothing will be lost ${'x'.repeat(27)}…` });
+	});
+
 	it('writes the text as UTF-8 bytes', async () => {
 		const mod = sampleMod();
 		mod.packages[0].name = '20 pin µ';
@@ -490,6 +506,21 @@ describe('saving', () => {
 			'This mod has research entries but no packages, and a mod file without packages cannot be loaded again.' +
 				'<br>Please add a package first, then save.'
 		);
+	});
+
+	it('blocks the sidebar and the table behind the refusal until it is dismissed', async () => {
+		const mod = sampleMod();
+		mod.packages = [];
+		show(mod);
+		await fireEvent.click(saveButton());
+		await settle();
+		const addButton = screen.getByRole('button', { name: 'Add package' });
+		const blocked = () => [saveButton(), addButton].map((control) => control.closest('[inert]') !== null);
+		expect(blocked()).toEqual([true, true]);
+		const confirm = within(document.querySelector('.overlay') as HTMLElement).getByRole('button', { name: 'Confirm' });
+		expect(confirm.closest('[inert]')).toBeNull();
+		await fireEvent.click(confirm);
+		expect(blocked()).toEqual([false, false]);
 	});
 
 	it('shows the save error as plain text', async () => {

@@ -50,3 +50,20 @@ it('asks a question with a way back: two worded buttons, the way back first', as
 	await fireEvent.click(buttons[1]);
 	expect([onCancel.mock.calls.length, onOk.mock.calls.length]).toEqual([1, 1]);
 });
+
+it('blocks the page behind it while it is up, until the last of two messages goes', () => {
+	const page = document.body.appendChild(document.createElement('button'));
+	const inertOfItsOwn = document.body.appendChild(document.createElement('div'));
+	inertOfItsOwn.setAttribute('inert', '');
+	const first = render(Notification, { html: 'First.' });
+	const second = render(Notification, { html: 'Second.' });
+	const blocked = () => [page, first.container, inertOfItsOwn].map((element) => element.hasAttribute('inert'));
+	expect(blocked()).toEqual([true, true, true]);
+	expect(second.container.closest('[inert]')).toBeNull();
+	first.unmount();
+	expect(blocked()).toEqual([true, true, true]);
+	second.unmount();
+	expect(blocked()).toEqual([false, false, true]);
+	page.remove();
+	inertOfItsOwn.remove();
+});

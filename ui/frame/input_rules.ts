@@ -20,11 +20,18 @@ export function takeNoInput(event: Event): void {
 	event.stopImmediatePropagation();
 }
 
-/** The second click of a double click does nothing anywhere: the first one may have moved
- *  something else under the pointer (the next row's bin, after a deletion). */
+const EVERY_CLICK_ATTRIBUTE = 'data-every-click';
+
+/** Spread on a control on which every click acts, the second of a double click too: one whose
+ *  click moves nothing under the pointer, such as a column head that flips the sort. */
+export const EVERY_CLICK_ACTS = Object.freeze({ [EVERY_CLICK_ATTRIBUTE]: '' });
+
+/** The second click of a double click does nothing, but on controls marked `EVERY_CLICK_ACTS`:
+ *  the first one may have moved something else under the pointer (the next row's bin, after a
+ *  deletion). */
 export function cancelRepeatedClick(event: MouseEvent): void {
-	if (event.detail > 1) {
-		event.preventDefault();
-		event.stopImmediatePropagation();
-	}
+	if (event.detail <= 1) return;
+	if (event.target instanceof Element && event.target.closest(`[${EVERY_CLICK_ATTRIBUTE}]`)) return;
+	event.preventDefault();
+	event.stopImmediatePropagation();
 }

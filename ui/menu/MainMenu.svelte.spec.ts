@@ -211,6 +211,18 @@ describe('replacing a mod with unsaved changes', () => {
 
 	const question = () => document.querySelector('.notification p')?.textContent?.trim();
 
+	it('sets the held mod\'s name apart from the words around it, offered and asked about', async () => {
+		const { held, store } = showChangedMod();
+		held.meta.name = 'Held \u202eMod';
+		store.set(held);
+		await tick();
+		const isolated = () => [...document.querySelectorAll('bdi')].map((bdi) => [bdi.closest('button, p')?.tagName, bdi.textContent]);
+		expect(isolated()).toEqual([['BUTTON', 'Held \u202eMod']]);
+		await fireEvent.click(button('New Modification')!);
+		await settle();
+		expect(isolated()).toEqual([['P', 'Held \u202eMod'], ['BUTTON', 'Held \u202eMod']]);
+	});
+
 	it.each([
 		['Load Modification', 'The mod “Held Mod” has unsaved changes.Loading another mod discards them.'],
 		['New Modification', 'The mod “Held Mod” has unsaved changes.Creating a new mod discards them.']

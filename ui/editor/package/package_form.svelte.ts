@@ -16,12 +16,20 @@ import { confirmPackage, type NameRefusal } from './confirm_package';
 import type { EditContext } from './edit_context';
 
 // A number that a file gave as not-a-number shows as an empty box. The form takes it for empty
-// throughout, so that its repairs, its figures and what it stores follow what the user sees.
-function emptyNotANumbers<T extends object>(record: T): T {
-	for (const [key, value] of Object.entries(record)) {
-		if (Number.isNaN(value)) (record as Record<string, unknown>)[key] = null;
+// throughout, so that its repairs and figures follow what the user sees; the fields it emptied
+// are returned, for their stored value to go back where the form left them empty.
+function emptyNotANumbers<T extends object>(record: T): (keyof T)[] {
+	const emptied = Object.keys(record).filter((key) => Number.isNaN((record as Record<string, unknown>)[key]));
+	for (const key of emptied) (record as Record<string, unknown>)[key] = null;
+	return emptied as (keyof T)[];
+}
+
+/** Puts not-a-number back into the fields that the form emptied for it and that are still empty. */
+function restoreNotANumbers<T extends object>(copy: T, emptied: readonly (keyof T)[]): T {
+	for (const key of emptied) {
+		if (copy[key] === null) (copy as Record<keyof T, unknown>)[key] = Number.NaN;
 	}
-	return record;
+	return copy;
 }
 
 /** What a package whose name holds no package name opens as. */
@@ -35,10 +43,16 @@ export class PackageForm {
 	#numPins: NumberField = $state()!;
 	/** What the form showed when it opened, repaired for showing as the constructor does. */
 	readonly #opened: string;
+	// The fields the form emptied because they held not-a-number. The Researched box is not among
+	// them: it stores what it shows.
+	readonly #emptiedInPackage: readonly (keyof PackageEntry)[];
+	readonly #emptiedInResearch: readonly (keyof ResearchEntry)[];
 
 	constructor(pckg: PackageEntry, research: ResearchEntry | undefined) {
-		this.editing = emptyNotANumbers(pckg);
-		this.research = research && emptyNotANumbers(research);
+		this.#emptiedInPackage = emptyNotANumbers(pckg).filter((key) => key !== 'res');
+		this.#emptiedInResearch = research ? emptyNotANumbers(research) : [];
+		this.editing = pckg;
+		this.research = research;
 		const parts = parsePackageName(pckg.name) ?? FALLBACK_NAME_PARTS;
 		this.packageType = parts.packageType;
 		this.#packageName = parts.packageName;
@@ -96,9 +110,13 @@ export class PackageForm {
 		return confirmPackage(this, nameRefusal);
 	}
 
-	/** Plain copies of the working copies, which later edits of the form do not reach. */
+	/** Plain copies of the working copies, which later edits of the form do not reach. A field
+	 *  that held not-a-number and is still empty keeps what it held. */
 	copies(): Pick<EditContext, 'pckg' | 'research'> {
-		return { pckg: $state.snapshot(this.editing), research: $state.snapshot(this.research) };
+		return {
+			pckg: restoreNotANumbers($state.snapshot(this.editing), this.#emptiedInPackage),
+			research: this.research && restoreNotANumbers($state.snapshot(this.research), this.#emptiedInResearch)
+		};
 	}
 
 	/** The working copies differ from what the form showed when it opened. A research entry kept

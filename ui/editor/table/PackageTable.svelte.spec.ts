@@ -1,6 +1,8 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, within } from '@testing-library/svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { cancelRepeatedClick } from '../../frame/input_rules';
+import { noteInputKind } from '../../frame/keyboard_focus';
 import { NEW_PACKAGE_DEFAULTS, type PackageEntry } from '../../model';
 import PackageTable from './PackageTable.svelte';
 
@@ -34,10 +36,10 @@ const packages = (count: number): PackageEntry[] =>
 function show(rows: PackageEntry[]) {
 	const onOpen = vi.fn();
 	const onDelete = vi.fn();
-	render(PackageTable, {
+	const { component } = render(PackageTable, {
 		props: { rows, sortKey: 'default', descending: false, onSort: vi.fn(), onOpen, onDelete, onAdd: vi.fn() }
 	});
-	return { onOpen, onDelete };
+	return { onOpen, onDelete, table: component };
 }
 
 const drawnRows = () => [...document.querySelectorAll('tbody tr.package-item')] as HTMLTableRowElement[];
@@ -89,6 +91,23 @@ describe('a long table', () => {
 		expect(onDelete).toHaveBeenCalledWith(502);
 	});
 
+	it.each([
+		['pointer', 'pointerdown', [], 'BODY'],
+		['keyboard', 'keydown', [BODY_TOP + 900 * ROW_HEIGHT - VIEWPORT / 2], '#901']
+	])(
+		'%s: a row far out of view gets the focus, the page scrolled to it, only from the keyboard',
+		async (_user, lastPress, scrolledTo, focused) => {
+			const scrolls = vi.spyOn(window, 'scrollTo').mockImplementation((options) => placeViewport((options as ScrollToOptions).top ?? 0));
+			noteInputKind(new Event(lastPress));
+			placeViewport(0);
+			const { table } = show(packages(1000));
+			await table.focusPackage('901 pin P');
+			expect(scrolls.mock.calls.map(([options]) => (options as ScrollToOptions).top)).toEqual(scrolledTo);
+			const focus = document.activeElement as HTMLElement;
+			expect(focus instanceof HTMLTableRowElement ? focus.cells[0].textContent : focus.tagName).toBe(focused);
+		}
+	);
+
 	it('sizes its columns by the longest text of every row, drawn or not', async () => {
 		const rows = packages(1000);
 		rows[900] = { ...rows[900], name: 'A very long name far down', cost: 123456789, perf: 1234.5 };
@@ -132,4 +151,20 @@ it('draws the first rows of a long table where nothing is laid out, at an estima
 	expect(positions()).toEqual(firstPositions(10));
 	// The rows not drawn take their space at once, so the first layout is the whole table's.
 	expect(spacerHeights()).toEqual([990 * 52]);
+});
+
+it('sorts on every click of a column head, the second of a double click too, unlike the add row', async () => {
+	// As the root frame installs it on the whole page.
+	document.addEventListener('click', cancelRepeatedClick, true);
+	const onSort = vi.fn();
+	const onAdd = vi.fn();
+	render(PackageTable, { props: { rows: packages(2), sortKey: 'default', descending: false, onSort, onOpen: vi.fn(), onDelete: vi.fn(), onAdd } });
+	const head = within(document.querySelector('thead') as HTMLElement).getByText('Cost');
+	const addRow = document.querySelector('button.add-btn') as HTMLElement;
+	for (const detail of [1, 2]) {
+		head.dispatchEvent(new MouseEvent('click', { detail, bubbles: true, cancelable: true }));
+		addRow.dispatchEvent(new MouseEvent('click', { detail, bubbles: true, cancelable: true }));
+	}
+	document.removeEventListener('click', cancelRepeatedClick, true);
+	expect([onSort.mock.calls, onAdd.mock.calls.length]).toEqual([[['cost'], ['cost']], 1]);
 });
