@@ -4,6 +4,7 @@
 // `save`: an edit history, a recovery copy or a check that follows the mod hooks in there.
 import { get, writable, type Readable } from 'svelte/store';
 import { writesReadably, type Mod } from '../model';
+import { EditHistory, type HistoryOffer, type StepMoved, type StepName } from './edit_history';
 import { HandedFiles, type FileOpener } from './handed_files';
 import { failureText } from './host';
 import { ModChanges } from './mod_changes';
@@ -32,6 +33,7 @@ export const LOADING_ANOTHER_MOD = 'Loading another mod';
 export class ModSession {
 	readonly store: ModStore;
 	readonly #changes: ModChanges;
+	readonly #history = new EditHistory();
 	readonly #handedFiles = new HandedFiles();
 	readonly #closingSave = writable(false);
 	#editor: EditorLink | undefined;
@@ -43,6 +45,7 @@ export class ModSession {
 	constructor(held?: Mod) {
 		this.store = writable(held);
 		this.#changes = new ModChanges(this.store);
+		this.#history.reset(held);
 	}
 
 	/** The mod has changes that no file holds (an open form's edits are not the mod's yet). */
@@ -65,12 +68,48 @@ export class ModSession {
 
 	/** Puts a mod just loaded or created into the store, as unchanged. */
 	hold(mod: Mod): void {
+		this.#history.reset(mod);
 		this.#changes.hold(mod);
 	}
 
-	/** Tells every screen that the held mod changed in place. */
-	publish(mod: Mod): void {
+	/** Tells every screen that the held mod changed in place, and takes the change as a step of
+	 *  its edit history (see `EditHistory.record`); returns the step's id. */
+	publish(mod: Mod, step?: StepName, completes?: number): number | undefined {
+		const id = this.#history.record(mod, step, completes);
 		this.store.set(mod);
+		return id;
+	}
+
+	/** What Undo and Redo would do to the held mod. */
+	get history(): Readable<HistoryOffer> {
+		return this.#history.offer;
+	}
+
+	/** Takes the last step back and publishes the mod; the name of the package it leaves there. */
+	undo(): StepMoved | undefined {
+		return this.#step((mod) => this.#history.undo(mod));
+	}
+
+	/** Puts the step last taken back into the mod again and publishes it. */
+	redo(): StepMoved | undefined {
+		return this.#step((mod) => this.#history.redo(mod));
+	}
+
+	/** The step of this id is in the mod (taken, not taken back). */
+	stepDone(id: number): boolean {
+		return this.#history.isDone(id);
+	}
+
+	/** The id of the step Undo would take back. */
+	lastStep(): number | undefined {
+		return this.#history.lastDone();
+	}
+
+	#step(move: (mod: Mod) => StepMoved | undefined): StepMoved | undefined {
+		const mod = get(this.store);
+		const moved = mod && move(mod);
+		if (mod && moved) this.store.set(mod);
+		return moved;
 	}
 
 	/** The editor being shown; returns the function that detaches it. */
