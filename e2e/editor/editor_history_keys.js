@@ -18,18 +18,20 @@ await e2eHost('queueOpen', [file]);
 await press('ctrl+o');
 await waitFor(() => location.pathname === '/edit' && $('table.package-table tbody'));
 
-const undo = buttonNamed('Undo', 'aside');
-const redo = buttonNamed('Redo', 'aside');
+// The sidebar is drawn anew whenever the package form closes: its entries are looked up each time.
+const undo = () => buttonNamed('Undo', 'aside');
+const redo = () => buttonNamed('Redo', 'aside');
 // The entry's state as a screen reader and the pointer meet it: disabled, or its description and tooltip.
-function offers(entry) {
+function offers(control) {
+	const entry = control();
 	if (entry.disabled) return 'disabled';
 	const description = document.getElementById(entry.getAttribute('aria-describedby'))?.textContent;
 	assert(entry.dataset.tooltip === description, `tooltip ${entry.dataset.tooltip}, description ${description}`);
 	return description;
 }
 assert(offers(undo) === 'disabled' && offers(redo) === 'disabled', 'nothing to undo or redo after loading');
-assert(undo.getAttribute('aria-keyshortcuts') === 'Control+Z', 'Undo names its key');
-assert(redo.getAttribute('aria-keyshortcuts') === 'Control+Shift+Z Control+Y', 'Redo names its keys');
+assert(undo().getAttribute('aria-keyshortcuts') === 'Control+Z', 'Undo names its key');
+assert(redo().getAttribute('aria-keyshortcuts') === 'Control+Shift+Z Control+Y', 'Redo names its keys');
 
 const rowNamed = (name) => $$('tbody tr.package-item').find((row) => row.cells[2].textContent === name);
 const costShown = () => rowNamed('20 pin DIP')?.cells[3].textContent;
@@ -66,5 +68,5 @@ const written = await waitFor(async () => (await e2eHost('readFile', { path: `${
 const expected = lines.join('\n').replace('20 pin DIP|1200|', '20 pin DIP|777|');
 assert(written === expected, `the file holds the edit exactly:\n${written}`);
 await waitFor(() => !$('aside .unsaved-dot'));
-await pointAt(undo, 20);
-await tooltipShown(undo);
+await pointAt(undo(), 20);
+await tooltipShown(undo());

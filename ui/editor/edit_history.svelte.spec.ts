@@ -71,6 +71,7 @@ describe('the sidebar entries', () => {
 		await settle();
 		expect(mod.packages[0].cost).toBe(1200);
 		expect([offered('Undo'), offered('Redo')]).toEqual([null, ['Redo: edit of “20 pin DIP”', 'Redo: edit of “20 pin DIP”']]);
+		expect(['data-tooltip', 'aria-describedby'].map((name) => entry('Undo').hasAttribute(name))).toEqual([false, false]);
 		expect(document.activeElement).toBe(row('20 pin DIP'));
 		expect(row('20 pin DIP')?.classList.contains('touched')).toBe(true);
 	});
