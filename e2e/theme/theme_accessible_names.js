@@ -14,6 +14,7 @@ async function focusedAccessible(element) {
 async function assertNamedByLabel(element, label, description = '') {
 	assertFocused(element, label);
 	await waitFor(() => getComputedStyle(element, '::before').opacity === '1');
+	assert(tooltipText(element) === element.dataset.tooltip, `the tooltip still draws "${element.dataset.tooltip}"`);
 	const focused = await focusedAccessible(element);
 	assert(focused.name === label, `the name is "${focused.name}", not "${label}"`);
 	assert(focused.description === description, `the description is "${focused.description}"`);
