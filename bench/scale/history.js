@@ -2,8 +2,15 @@
 // Ctrl+Z and puts it back with Ctrl+Shift+Z, each timed from the key to the painted table. Then
 // 200 more edits: the memory of the whole process tree after them against the memory after the
 // load (a step keeps the records it changed, not the mod).
+// Memory is read as the start-up figure is, 5 s after the work: the collector has run by then.
+const MEMORY_DELAY_MS = 5000;
+async function settledMemoryKb() {
+	await new Promise((resolve) => setTimeout(resolve, MEMORY_DELAY_MS));
+	return e2eHost('memoryKb');
+}
+
 const load_10k_ms = await loadLargeMod();
-const memory_load_kb = await e2eHost('memoryKb');
+const memory_load_kb = await settledMemoryKb();
 const firstCost = () => drawnRows()[0]?.cells[3].textContent;
 const pressCtrl = (key, shiftKey = false) =>
 	document.activeElement.dispatchEvent(
@@ -32,7 +39,7 @@ await untilIdle();
 
 const STEPS = 200;
 for (let step = 1; step <= STEPS; step++) await editFirst(step % 2 === 0 ? 8 : 9);
-const memory_200_steps_kb = await e2eHost('memoryKb');
+const memory_200_steps_kb = await settledMemoryKb();
 return {
 	load_10k_ms,
 	undo_edit_10k_ms,
