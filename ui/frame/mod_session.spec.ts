@@ -108,6 +108,22 @@ describe('saving before the window closes', () => {
 		expect(await page.saveBeforeClose()).toBe(true);
 	});
 
+	it('takes no input until the last of two saves for closing has ended', async () => {
+		const { session, page } = sessionWith(modOf([]));
+		const answers: ((accepted: boolean) => void)[] = [];
+		const confirm = () => new Promise<boolean>((answer) => answers.push(answer));
+		session.attachEditor(editorWith({ changed: () => true, confirm }));
+		const first = page.saveBeforeClose();
+		const second = page.saveBeforeClose(); // the window was closed again meanwhile
+		await settle();
+		answers[0](false);
+		expect(await first).toBe(false);
+		expect(get(session.closingSave)).toBe(true);
+		answers[1](false);
+		expect(await second).toBe(false);
+		expect(get(session.closingSave)).toBe(false);
+	});
+
 	it('confirms an open form first, and saves nothing when the form refuses', async () => {
 		const { session, page } = sessionWith(modOf([]));
 		let refuse = true;

@@ -36,6 +36,8 @@ export class ModSession {
 	readonly #history = new EditHistory();
 	readonly #handedFiles = new HandedFiles();
 	readonly #closingSave = writable(false);
+	/** Saves for closing that run now: a second close question can start one before the first ends. */
+	#closingSaves = 0;
 	#editor: EditorLink | undefined;
 	/** A save's problem that no editor was shown to tell. */
 	#untold: SaveProblem | undefined;
@@ -159,14 +161,14 @@ export class ModSession {
 	 *  then saves what is still unsaved. The page takes no input meanwhile. */
 	async saveBeforeClose(): Promise<boolean> {
 		if (this.unsavedModName() === null) return true;
-		this.#closingSave.set(true);
+		this.#closingSave.set(++this.#closingSaves > 0);
 		try {
 			if (this.#editor && !(await this.#editor.confirmForm())) return false;
 			await this.#saving;
 			if (this.unsavedModName() !== null) await this.save();
 			return this.unsavedModName() === null;
 		} finally {
-			this.#closingSave.set(false);
+			this.#closingSave.set(--this.#closingSaves > 0);
 		}
 	}
 

@@ -1,8 +1,10 @@
 // @vitest-environment jsdom
 import { render } from '@testing-library/svelte';
 import { createRawSnippet } from 'svelte';
-import { expect, it } from 'vitest';
+import { readable } from 'svelte/store';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import RootFrame from '../routes/+layout.svelte';
+import { ModSession } from './mod_session';
 
 function showFrame(): HTMLInputElement {
 	const screen = createRawSnippet(() => ({ render: () => '<input type="text" name="field">' }));
@@ -62,4 +64,25 @@ it('offers the host its calls on window.fkPage once the first screen is up', () 
 	expect(Object.keys(page.fkPage).sort()).toEqual(['openFile', 'saveBeforeClose', 'unsavedModName']);
 	expect((page.fkPage.unsavedModName as () => unknown)()).toBeNull();
 	delete page.fkPage;
+});
+
+describe('while the window waits for a save to close', () => {
+	beforeEach(() => {
+		vi.spyOn(ModSession.prototype, 'closingSave', 'get').mockReturnValue(readable(true));
+	});
+	afterEach(() => vi.restoreAllMocks());
+
+	it.each([
+		['keydown', () => new KeyboardEvent('keydown', { key: 'a', bubbles: true, cancelable: true })],
+		['a press', () => new PointerEvent('pointerdown', { bubbles: true, cancelable: true })],
+		['a click', () => new MouseEvent('click', { detail: 1, bubbles: true, cancelable: true })],
+		['typed text', () => new InputEvent('beforeinput', { data: 'a', bubbles: true, cancelable: true })]
+	])('%s does nothing and reaches no screen', (_, make) => {
+		const field = showFrame();
+		const event = make();
+		const seen = vi.fn();
+		field.addEventListener(event.type, seen);
+		field.dispatchEvent(event);
+		expect([event.defaultPrevented, seen.mock.calls.length]).toEqual([true, 0]);
+	});
 });
