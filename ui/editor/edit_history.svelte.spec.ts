@@ -139,8 +139,11 @@ it('shows the mod saved when the history leads back to what was saved, and unsav
 	expect(states).toEqual([false, true, false, true]);
 });
 
-it('belongs to the held mod: another mod held starts afresh', async () => {
+it('belongs to the held mod: it outlives the editor, and another mod held starts afresh', async () => {
 	await editCost('20 pin DIP', '77');
+	cleanup(); // back to the menu, and on into the editor again
+	render(EditorScreen, { context: new Map([[MOD_KEY, session]]) });
+	expect(offered('Undo')?.[0]).toBe('Undo: edit of “20 pin DIP”');
 	session.hold(modOf([packageOf('12 pin DIP')]));
 	await settle();
 	expect(get(session.history)).toEqual({ undo: undefined, redo: undefined });
