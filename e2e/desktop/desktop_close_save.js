@@ -1,5 +1,5 @@
 // path: /
-// Closing the window with unsaved changes asks, naming the mod; "Save…" runs the editor's save
+// Closing the window with unsaved changes asks, naming the mod; "Save…" runs the page's save
 // flow through the save dialog and the window closes once the file is written. The bytes on disk
 // are checked the moment the page's save has finished, before the window goes.
 const header = '[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]';
@@ -9,7 +9,7 @@ const file = await writeModFile('tiny.fkmod', [header, DASHES, 'Packages{',
 await loadFromMenu(file);
 await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 2);
 click('tbody tr.package-item button[aria-label="Delete package"]');
-// Closing from another screen: the page moves to the editor to save.
+// Closing from another screen: the page saves from there, without moving to the editor.
 click(buttonNamed('Back to menu', 'aside'));
 await waitFor(() => buttonNamed('Load Modification', 'main'));
 assert(window.fkPage.unsavedModName() === 'Tiny Chips', 'the page names its unsaved mod');
@@ -21,7 +21,8 @@ const save = window.fkPage.saveBeforeClose;
 window.fkPage.saveBeforeClose = async () => {
 	const written = await save();
 	const { text } = await e2eHost('readFile', { path: saved });
-	checked = text === [header, DASHES, 'Packages{', '24 pin Zed|50|10|10|1|1|1|1|5000|0|DIP24;}'].join('\n') ? 'ok' : text;
+	const expected = [header, DASHES, 'Packages{', '24 pin Zed|50|10|10|1|1|1|1|5000|0|DIP24;}'].join('\n');
+	checked = text !== expected ? text : location.pathname === '/' ? 'ok' : `moved to ${location.pathname}`;
 	return written && checked === 'ok';
 };
 await e2eHost('answerNextQuestion', { button: 'Save\u2026', screenshot: 'desktop_close_save_question' });
