@@ -10,8 +10,9 @@ from pathlib import Path
 SCALE_DIR = Path(__file__).resolve().parent / "scale"
 # Each step loads the large mod afresh, so that every process stays well inside the harness's
 # time limit even where the table is slow.
-SCALE_STEPS = ("sort", "undo", "files", "save_gap", "recovery")
-SCALE_KEYS = ("load_10k_ms", "sort_10k_ms", "delete_10k_ms", "undo_10k_ms", "save_10k_ms",
+SCALE_STEPS = ("sort", "undo", "history", "files", "save_gap", "recovery")
+SCALE_KEYS = ("load_10k_ms", "sort_10k_ms", "delete_10k_ms", "undo_10k_ms", "undo_edit_10k_ms",
+              "redo_edit_10k_ms", "memory_load_mb", "memory_200_steps_mb", "save_10k_ms",
               "preview_1k_ms", "save_10mb_ms", "save_main_loop_gap_ms", "recovery_write_10k_ms",
               "recovery_page_10k_ms", "recovery_main_loop_gap_ms")
 
@@ -46,7 +47,9 @@ def scale(build, runs, out_dir):
             if "file_bytes" in result:
                 figures["scale_file_bytes"] = result["file_bytes"]
             print(f"  scale run {run}/{runs}, {step}: " + ", ".join(
-                f"{key.removesuffix('_ms')} {result[key]:.0f} ms" for key in SCALE_KEYS
-                if key in result), flush=True)
+                f"{key.removesuffix('_ms')} {result[key]:.0f} ms" if key.endswith("_ms")
+                else f"{key.removesuffix('_mb')} {result[key]:.1f} MB"
+                for key in SCALE_KEYS if key in result), flush=True)
     figures.update({key: statistics.median(samples[key]) for key in SCALE_KEYS})
+    figures["memory_200_steps_ratio"] = figures["memory_200_steps_mb"] / figures["memory_load_mb"]
     return figures

@@ -37,7 +37,8 @@ target_link_libraries(e2e_harness PRIVATE fk_platform fk_assets)
 # The window that scenarios drag files from, in a process of its own as on a desktop.
 add_executable(e2e_drag_source ${E2E_DIR}/harness/drag_program/drag_source_main.cpp)
 target_link_libraries(e2e_drag_source PRIVATE PkgConfig::GTK)
-target_compile_definitions(e2e_harness PRIVATE E2E_DRAG_SOURCE_PROGRAM="$<TARGET_FILE:e2e_drag_source>")
+target_compile_definitions(e2e_harness PRIVATE E2E_DRAG_SOURCE_PROGRAM="$<TARGET_FILE:e2e_drag_source>"
+  E2E_ACCESSIBLE_PROBE="${E2E_DIR}/harness/focused_accessible.py")
 add_dependencies(e2e_harness e2e_drag_source)
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/e2e)
@@ -45,8 +46,14 @@ file(GLOB E2E_SCENARIOS CONFIGURE_DEPENDS ${E2E_DIR}/*/*.js)
 list(FILTER E2E_SCENARIOS EXCLUDE REGEX "/harness/")
 foreach(scenario ${E2E_SCENARIOS})
   get_filename_component(name ${scenario} NAME_WE)
-  add_test(NAME e2e_${name}
-    COMMAND xvfb-run -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:e2e_harness> ${scenario} ${CMAKE_BINARY_DIR}/e2e)
+  set(run_scenario xvfb-run -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:e2e_harness> ${scenario} ${CMAKE_BINARY_DIR}/e2e)
+  # A scenario that reads what screen readers are told gets a session bus of its own, on which
+  # the accessibility bus starts when the window asks for it.
+  file(STRINGS ${scenario} own_bus REGEX "^// bus: session")
+  if(own_bus)
+    list(PREPEND run_scenario dbus-run-session --)
+  endif()
+  add_test(NAME e2e_${name} COMMAND ${run_scenario})
   # The file choosers keep their settings in memory, not in the desktop's settings service.
   set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 300 ENVIRONMENT GSETTINGS_BACKEND=memory)
   # Two scenarios driving real file choosers at the same time were seen to fail now and then;

@@ -38,4 +38,4 @@ assertFocused(rowNamed('300 pin Nova'), 'the restored row');
 const save = buttonNamed('Save mod file', 'aside');
 await pressUntilFocused('shift+Tab', save, 'Save mod file');
 await waitFor(() => getComputedStyle(save, '::before').opacity === '1');
-assert(getComputedStyle(save, '::before').content === '"Ctrl+S"', 'the tooltip names the shortcut');
+assert(tooltipText(save) === 'Ctrl+S', 'the tooltip names the shortcut');

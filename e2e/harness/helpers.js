@@ -187,6 +187,12 @@
 		return String(shown.xid);
 	}
 
+	// The text a tooltip draws: the first string of its bubble's generated content, which also
+	// gives screen readers an empty alternative text after a slash.
+	function tooltipText(element) {
+		return /^"((?:[^"\\]|\\.)*)"/.exec(getComputedStyle(element, '::before').content)?.[1];
+	}
+
 	// Waits until the pointer rests on an element and its tooltip has faded in.
 	async function tooltipShown(element) {
 		await waitFor(() => element.matches(':hover'));
@@ -285,7 +291,7 @@
 
 	Object.assign(window, {
 		recoveryCopies,
-		DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, windowId, tooltipShown, fakeOpener, packageField,
+		DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, windowId, tooltipText, tooltipShown, fakeOpener, packageField,
 		settingsField,
 		choosePackageOption, press, typeText, assertFocused, pressUntilFocused, newModFields, createModByKeys, modHeader
 	});

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "core/base/utf8.hpp"
 #include "file_choosers.hpp"
 #include "other_programs.hpp"
+#include "process_memory.hpp"
 #include "shown_windows.hpp"
 #include "write_gate.hpp"
 
@@ -62,27 +64,63 @@ gboolean sendLaterReply(gpointer data) {
     return G_SOURCE_REMOVE;
 }
 
-// Runs xdotool commands (a list of argument lists) one after the other on a thread of their own,
-// since one may wait for a window that the main loop has yet to show, and answers request `id`
-// once the last has ended: by then every key and pointer move has reached the X server.
+// Runs `work` on a thread of its own, since it may wait for something that the main loop has yet
+// to do (show a window, answer the accessibility bus), and answers request `id` with its result.
+void answerLater(WebKitWebView* view, const json& id, std::function<json()> work) {
+    auto* later = new LaterReply{{}, {id, true, nullptr}};
+    g_weak_ref_init(&later->view, view);
+    std::thread([work = std::move(work), later]() {
+        try {
+            later->reply[2] = work();
+        } catch (const std::exception& failure) {
+            later->reply = {later->reply[0], false, failure.what()};
+        }
+        g_idle_add(sendLaterReply, later);
+    }).detach();
+}
+
+// Runs a program and returns what it printed; its standard error goes to the harness's.
+std::string outputOf(std::vector<std::string> run) {
+    std::vector<char*> argv;
+    for (std::string& arg : run) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    g_autofree char* out = nullptr;
+    gint status = 0;
+    g_autoptr(GError) error = nullptr;
+    if (!g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &out,
+                      nullptr, &status, &error)) {
+        throw std::runtime_error(run.front() + ": " + error->message);
+    }
+    if (!g_spawn_check_wait_status(status, nullptr))
+        throw std::runtime_error(run.front() + " failed");
+    return out ? out : "";
+}
+
+// Runs xdotool commands (a list of argument lists) one after the other; the answer comes once the
+// last has ended: by then every key and pointer move has reached the X server.
 void xdotool(const json& commands, WebKitWebView* view, const json& id) {
     std::vector<std::vector<std::string>> runs;
     for (const json& command : commands) {
         runs.push_back({"xdotool"});
         for (const json& arg : command) runs.back().push_back(arg.get<std::string>());
     }
-    auto* later = new LaterReply{{}, {id, true, nullptr}};
-    g_weak_ref_init(&later->view, view);
-    std::thread([runs = std::move(runs), later]() mutable {
-        for (std::vector<std::string>& run : runs) {
-            std::vector<char*> argv;
-            for (std::string& arg : run) argv.push_back(arg.data());
-            argv.push_back(nullptr);
-            g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
-                         nullptr, nullptr, nullptr, nullptr);
+    answerLater(view, id, [runs = std::move(runs)]() {
+        for (const std::vector<std::string>& run : runs) {
+            try {
+                outputOf(run);
+            } catch (const std::exception&) {
+                // As before: a command that fails (a window search that finds none) is not fatal.
+            }
         }
-        g_idle_add(sendLaterReply, later);
-    }).detach();
+        return json();
+    });
+}
+
+// What the accessibility bus tells screen readers about the focused object (see the probe).
+void focusedAccessible(WebKitWebView* view, const json& id) {
+    answerLater(view, id, [] {
+        return json::parse(outputOf({"/usr/bin/python3", E2E_ACCESSIBLE_PROBE}));
+    });
 }
 
 }  // namespace
@@ -107,6 +145,10 @@ void TestChannel::onMessage(WebKitUserContentManager*, WebKitJavascriptResult* m
         const json args = request.value("args", json());
         if (request.at("op") == "xdotool") {
             xdotool(args, channel->view_, request.at("id"));
+            return;
+        }
+        if (request.at("op") == "focusedAccessible") {
+            focusedAccessible(channel->view_, request.at("id"));
             return;
         }
         reply = {request.at("id"), true, channel->run(request.at("op"), args)};
@@ -207,6 +249,7 @@ json TestChannel::run(const std::string& op, const json& args) {
         return nullptr;
     }
     if (op == "hostLog") return log_.text();
+    if (op == "memoryKb") return processTreePssKb();
     if (op == "fileChooser") return fileChooserState();
     for (const MoreOps& ops : moreOps_) {
         if (auto answer = ops(op, args)) return *std::move(answer);

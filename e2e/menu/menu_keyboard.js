@@ -11,7 +11,7 @@ assertFocused(newMod, 'New Modification');
 await press('Tab');
 assertFocused(load, 'Load Modification');
 await waitFor(() => getComputedStyle(load, '::before').opacity === '1');
-assert(getComputedStyle(load, '::before').content === '"Ctrl+O"', 'the tooltip names the shortcut');
+assert(tooltipText(load) === 'Ctrl+O', 'the tooltip names the shortcut');
 
 const file = await writeModFile('old.fkmod', [
 	'[Author: Ann][Name: Old Chips][Mod Version: 1.0][Supported Version: 0.2.11][Tool Version: 1.0.0]',

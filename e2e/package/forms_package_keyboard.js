@@ -39,4 +39,4 @@ const cancel = $('.package-form button[aria-label="Cancel"]');
 await pressUntilFocused('Tab', cancel, 'the cancel button');
 assert(cancel.getAttribute('aria-keyshortcuts') === 'Escape', 'cancel names its key');
 await waitFor(() => getComputedStyle(cancel, '::before').opacity === '1');
-assert(getComputedStyle(cancel, '::before').content === '"Esc"', 'the tooltip names the key');
+assert(tooltipText(cancel) === 'Esc', 'the tooltip names the key');

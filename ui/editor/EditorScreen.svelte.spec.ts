@@ -54,6 +54,8 @@ const modNames = (mod: Mod) => mod.packages.map((entry) => entry.name);
 const head = (title: string) => screen.getByRole('columnheader', { name: title });
 const deleteButton = (row: number) => within(bodyRows()[row]).getByRole('button', { name: 'Delete package' });
 const undoBar = () => document.querySelector('footer.bottom-notif');
+// The sidebar has an Undo entry too.
+const barUndo = () => within(undoBar() as HTMLElement).getByRole('button', { name: 'Undo' });
 const edited = () => JSON.parse(screen.getByTestId('edited').textContent ?? '');
 const errorParagraph = () => document.querySelector('p.error-p');
 
@@ -140,10 +142,10 @@ describe('layout', () => {
 	it('shows the sidebar entries with their icons, marking the open view', async () => {
 		show(sampleMod());
 		const entries = [...document.querySelectorAll('aside button.aside-btn')];
-		expect(entries.map((entry) => entry.textContent)).toEqual(['Preview R&D', 'Mod settings', 'Save mod file', 'Back to menu']);
+		expect(entries.map((entry) => entry.textContent)).toEqual(['Preview R&D', 'Mod settings', 'Save mod file', 'Undo', 'Redo', 'Back to menu']);
 		const icons = entries.map((entry) => entry.querySelector('icon.btn-menu') as HTMLElement);
 		expect(icons.map((icon) => icon.style.backgroundImage)).toEqual(
-			['preview', 'toc', 'save', 'arrow-back'].map((name) => `url("/icons/${name}.svg")`)
+			['preview', 'toc', 'save', 'undo', 'redo', 'arrow-back'].map((name) => `url("/icons/${name}.svg")`)
 		);
 		expect(document.querySelectorAll('.aside-active')).toHaveLength(0);
 		await fireEvent.click(entries[1]);
@@ -208,7 +210,7 @@ describe('delete and undo', () => {
 		expect(undoBar()?.textContent).toBe('Removed 300 pin NovaUndo');
 		expect(screen.queryByTestId('edited')).toBeNull();
 
-		await fireEvent.click(screen.getByRole('button', { name: 'Undo' }));
+		await fireEvent.click(barUndo());
 		await tick();
 		expect(modNames(mod)).toEqual(['20 pin DIP', '300 pin Nova', '24 pin Zed', '32 pin alpha']);
 		expect(mod.research?.map((entry) => entry.name)).toEqual(['other', '32 pin alpha', '300 pin Nova']);
@@ -224,7 +226,7 @@ describe('delete and undo', () => {
 		mod.packages.push(pckg('300 pin Nova', { res: 0, cost: 7 }));
 		mod.research?.push({ ...research('300 pin Nova'), cost: 7 });
 		store.set(mod);
-		await fireEvent.click(screen.getByRole('button', { name: 'Undo' }));
+		await fireEvent.click(barUndo());
 		expect(modNames(mod)).toEqual(['20 pin DIP', '300 pin Nova', '24 pin Zed', '32 pin alpha', '300 pin Nova']);
 		expect(mod.research?.map((entry) => entry.cost)).toEqual([1000, 1000, 7, 1000]);
 		expect(edited()).toEqual({
@@ -242,7 +244,7 @@ describe('delete and undo', () => {
 		store.subscribe(published);
 		published.mockClear();
 		await fireEvent.click(deleteButton(0));
-		await fireEvent.click(screen.getByRole('button', { name: 'Undo' }));
+		await fireEvent.click(barUndo());
 		expect(published.mock.calls).toEqual([[mod], [mod]]);
 	});
 
@@ -257,7 +259,7 @@ describe('delete and undo', () => {
 		await tick();
 		expect(undoBar()).not.toBeNull();
 
-		await fireEvent.click(screen.getByRole('button', { name: 'Undo' }));
+		await fireEvent.click(barUndo());
 		expect(modNames(mod)).toEqual(['300 pin Nova', '24 pin Zed', '32 pin alpha']);
 	});
 
@@ -580,7 +582,7 @@ describe('by keyboard', () => {
 		await settle();
 		expect(document.activeElement).toBe(deleteButton(1)); // the last row went: the one above
 		expect(undoBar()?.parentElement?.getAttribute('role')).toBe('status');
-		expect(button('Undo').getAttribute('aria-keyshortcuts')).toBe('Control+Z');
+		expect(barUndo().getAttribute('aria-keyshortcuts')).toBe('Control+Z');
 		await keys('z', { ctrlKey: true });
 		await settle();
 		expect(undoBar()).toBeNull();

@@ -2,5 +2,8 @@
 
 /** Saves the mod file while the sidebar is shown. */
 export const SAVE_KEYS = 'Control+S';
-/** Restores the package just deleted while the undo bar is shown. */
+/** Takes the last change back in the table; elsewhere beside the sidebar, restores the package
+ *  just deleted while the undo bar is shown. */
 export const UNDO_KEYS = 'Control+Z';
+/** Puts the change last taken back into the mod again, in the table: either of two keys. */
+export const REDO_KEYS = 'Control+Shift+Z Control+Y';

@@ -4,6 +4,7 @@
 // save it; the forms and the preview report to it.
 import { tick } from 'svelte';
 import { fromStore } from 'svelte/store';
+import type { HistoryOffer, StepMoved } from '../frame/edit_history';
 import type { FormDraft } from '../frame/form_draft';
 import type { ModSession, SaveProblem } from '../frame/mod_session';
 import {
@@ -60,16 +61,23 @@ export class EditorState {
 	// whatever shows the mod redraws after an in-place change.
 	readonly #mod: { current: Mod | undefined };
 	readonly #unsaved: { current: boolean };
+	readonly #history: { current: HistoryOffer };
 	readonly #detach: () => void;
 	/** The open form's edits, as the form reported them. */
 	#form: FormDraft | undefined;
 	#savedScroll = 0;
 	#removalTimer: ReturnType<typeof setTimeout> | undefined;
+	/** The history's step of the deletion the removal record stands for. */
+	#removalStep: number | undefined;
+	/** The history's step of the package added and open in the package form: confirming the form
+	 *  completes it. */
+	#addedStep: number | undefined;
 
 	constructor(session: ModSession) {
 		this.#session = session;
 		this.#mod = fromStore(session.store);
 		this.#unsaved = fromStore(session.unsaved);
+		this.#history = fromStore(session.history);
 		if (this.#mod.current) this.rows = copyPackages(this.#mod.current);
 		this.#detach = session.attachEditor({
 			formChanged: () => this.#form?.changed() ?? false,
@@ -86,6 +94,11 @@ export class EditorState {
 	/** The mod differs from what was last loaded, created or saved. */
 	get unsaved(): boolean {
 		return this.#unsaved.current;
+	}
+
+	/** What Undo and Redo would take back and put back. */
+	get history(): HistoryOffer {
+		return this.#history.current;
 	}
 
 	/** Stops the undo period and leaves the session; the screen is being left. */
@@ -128,9 +141,10 @@ export class EditorState {
 	addPackage(): void {
 		const mod = this.#current();
 		mod.packages.push({ ...NEW_PACKAGE_DEFAULTS });
-		this.#session.publish(mod);
+		const step = this.#session.publish(mod, { kind: 'addition', name: NEW_PACKAGE_DEFAULTS.name });
 		this.refreshTable();
 		this.openPackage(NEW_PACKAGE_DEFAULTS.name);
+		this.#addedStep = step;
 	}
 
 	deleteRow(rowIndex: number): void {
@@ -143,7 +157,7 @@ export class EditorState {
 		this.#removalTimer = setTimeout(() => {
 			this.removal = undefined;
 		}, UNDO_PERIOD_MS);
-		this.#session.publish(mod);
+		this.#removalStep = this.#session.publish(mod, { kind: 'deletion', name: removed.pckg.name });
 	}
 
 	/** Restores the last deleted package. When its name was taken meanwhile it comes back all the
@@ -154,14 +168,37 @@ export class EditorState {
 		const mod = this.#current();
 		const nameTaken = mod.packages.some((pckg) => pckg.name === removal.pckg.name);
 		const place = restorePackage(mod, removal);
-		this.#session.publish(mod);
+		this.#session.publish(mod, { kind: 'restoration', name: removal.pckg.name });
 		this.refreshTable();
-		this.removal = undefined;
-		clearTimeout(this.#removalTimer);
+		this.#endRemoval();
 		if (!nameTaken) return;
 		// The name finds the other package's research entry: the restored one keeps its own.
 		this.#openAt(place.index, needsResearch(removal.pckg) ? place.research?.res : undefined, place.research ?? null);
 		this.notification = PACKAGE_MESSAGES.duplicateInMod;
+	}
+
+	/** Takes the history's last step back; returns the package it leaves in the mod, to show. The
+	 *  deletion the undo bar offers goes with it, exactly as it was: the bar has nothing left to do. */
+	stepBack(): string | undefined {
+		return this.#moveInHistory(this.#session.undo());
+	}
+
+	/** Puts the step last taken back into the mod again; returns the package to show. */
+	stepForth(): string | undefined {
+		return this.#moveInHistory(this.#session.redo());
+	}
+
+	#moveInHistory(moved: StepMoved | undefined): string | undefined {
+		if (!moved) return undefined;
+		if (this.view.kind !== 'table') this.#show(TABLE_VIEW);
+		this.refreshTable();
+		if (this.#removalStep !== undefined && !this.#session.stepDone(this.#removalStep)) this.#endRemoval();
+		return moved.packageName;
+	}
+
+	#endRemoval(): void {
+		this.removal = undefined;
+		clearTimeout(this.#removalTimer);
 	}
 
 	/** The open form reports its edits. */
@@ -187,7 +224,8 @@ export class EditorState {
 	async storePackage(edited: EditContext): Promise<void> {
 		const mod = this.#current();
 		replacePackage(mod, edited.modIndex, edited.pckg, edited.research, edited.ownResearch);
-		this.#session.publish(mod);
+		const kind = this.#addedStep === undefined ? 'edit' : 'addition';
+		this.#session.publish(mod, { kind, name: edited.pckg.name }, this.#addedStep);
 		this.refreshTable();
 		await this.returnToTable();
 	}
@@ -196,7 +234,7 @@ export class EditorState {
 	 *  closes the form either way. */
 	async storeSettings(meta: ModMeta, appVersion: string): Promise<void> {
 		const mod = this.#current();
-		if (applySettings(mod, meta, appVersion)) this.#session.publish(mod);
+		if (applySettings(mod, meta, appVersion)) this.#session.publish(mod, { kind: 'settings' });
 		await this.returnToTable();
 	}
 
@@ -220,6 +258,7 @@ export class EditorState {
 
 	#show(view: EditorView): void {
 		this.#form = undefined; // a form that opens reports its own
+		this.#addedStep = undefined;
 		this.view = view;
 	}
 

@@ -6,6 +6,7 @@
 // before are offered once per page.
 import { get, writable, type Readable } from 'svelte/store';
 import { writesReadably, type Mod, type RecoveryCopy } from '../model';
+import { EditHistory, type HistoryOffer, type StepMoved, type StepName } from './edit_history';
 import { HandedFiles, type FileOpener } from './handed_files';
 import { failureText } from './host';
 import { ModChanges } from './mod_changes';
@@ -36,6 +37,7 @@ export const LOADING_ANOTHER_MOD = 'Loading another mod';
 export class ModSession {
 	readonly store: ModStore;
 	readonly #changes: ModChanges;
+	readonly #history = new EditHistory();
 	readonly #handedFiles = new HandedFiles();
 	readonly #closingSave = writable(false);
 	/** Saves for closing that run now: a second close question can start one before the first ends. */
@@ -56,6 +58,7 @@ export class ModSession {
 	constructor(held?: Mod) {
 		this.store = writable(held);
 		this.#changes = new ModChanges(this.store);
+		this.#history.reset(held);
 		// After the changes' own subscriber: it has told whether the mod is unsaved.
 		this.store.subscribe(() => {
 			if (get(this.#changes.unsaved)) this.#recovery.changed();
@@ -85,6 +88,7 @@ export class ModSession {
 	hold(mod: Mod, file: string | null = null): void {
 		this.#file = file;
 		this.#saveSuggestion = undefined;
+		this.#history.reset(mod);
 		this.#changes.hold(mod);
 	}
 
@@ -95,6 +99,7 @@ export class ModSession {
 		this.#file = file;
 		this.#saveSuggestion = file ?? undefined;
 		this.#recovery.adopt();
+		this.#history.reset(mod);
 		this.#changes.holdUnsaved(mod);
 	}
 
@@ -104,9 +109,44 @@ export class ModSession {
 		return { mod, time: Date.now(), file: this.#file };
 	}
 
-	/** Tells every screen that the held mod changed in place. */
-	publish(mod: Mod): void {
+	/** Tells every screen that the held mod changed in place, and takes the change as a step of
+	 *  its edit history (see `EditHistory.record`); returns the step's id. */
+	publish(mod: Mod, step?: StepName, completes?: number): number | undefined {
+		const id = this.#history.record(mod, step, completes);
 		this.store.set(mod);
+		return id;
+	}
+
+	/** What Undo and Redo would do to the held mod. */
+	get history(): Readable<HistoryOffer> {
+		return this.#history.offer;
+	}
+
+	/** Takes the last step back and publishes the mod; the name of the package it leaves there. */
+	undo(): StepMoved | undefined {
+		return this.#step((mod) => this.#history.undo(mod));
+	}
+
+	/** Puts the step last taken back into the mod again and publishes it. */
+	redo(): StepMoved | undefined {
+		return this.#step((mod) => this.#history.redo(mod));
+	}
+
+	/** The step of this id is in the mod (taken, not taken back). */
+	stepDone(id: number): boolean {
+		return this.#history.isDone(id);
+	}
+
+	/** The id of the step Undo would take back. */
+	lastStep(): number | undefined {
+		return this.#history.lastDone();
+	}
+
+	#step(move: (mod: Mod) => StepMoved | undefined): StepMoved | undefined {
+		const mod = get(this.store);
+		const moved = mod && move(mod);
+		if (mod && moved) this.store.set(mod);
+		return moved;
 	}
 
 	/** The editor being shown; returns the function that detaches it. */

@@ -16,7 +16,10 @@ describe('matching keys', () => {
 		['Control+S', { key: 'ы', code: 'KeyS', ctrlKey: true }, true], // a Russian layout: the key's place counts
 		['Escape', { key: 'Escape', code: 'Escape' }, true],
 		['Escape', { key: 'Escape', code: 'Escape', ctrlKey: true }, false],
-		['Escape', { key: 'Enter', code: 'Enter' }, false]
+		['Escape', { key: 'Enter', code: 'Enter' }, false],
+		['Control+Shift+Z Control+Y', { key: 'Z', code: 'KeyZ', ctrlKey: true, shiftKey: true }, true],
+		['Control+Shift+Z Control+Y', { key: 'y', code: 'KeyY', ctrlKey: true }, true],
+		['Control+Shift+Z Control+Y', { key: 'z', code: 'KeyZ', ctrlKey: true }, false]
 	])('%s against %o: %s', (keys, init, expected) => {
 		expect(matchesKeys(press(init), keys)).toBe(expected);
 	});

@@ -3,7 +3,7 @@
 // text marks the control for screen readers and matches the key.
 
 export interface Shortcut {
-	/** Modifiers then the key, joined by "+": "Control+S", "Escape". */
+	/** Modifiers then the key, joined by "+": "Control+S", "Escape"; alternatives apart by a space. */
 	keys: string;
 	run: () => void;
 	/** Also from inside a text field; off where the field has its own use for the keys (Ctrl+Z undoes typing). */
@@ -29,9 +29,14 @@ function parse(keys: string): { modifiers: Set<string>; key: string } {
 	return { modifiers: new Set(parts.slice(0, -1)), key: parts[parts.length - 1] };
 }
 
-/** Whether the key press is exactly these keys: the same key and no other modifier held. A letter
- *  also matches by its place on the keyboard when the layout types no Latin letter there. */
+/** Whether the key press is exactly these keys (or one of the alternatives): the same key and no
+ *  other modifier held. A letter also matches by its place on the keyboard when the layout types
+ *  no Latin letter there. */
 export function matchesKeys(event: KeyboardEvent, keys: string): boolean {
+	return keys.split(' ').some((alternative) => matchesOne(event, alternative));
+}
+
+function matchesOne(event: KeyboardEvent, keys: string): boolean {
 	const { modifiers, key } = parse(keys);
 	for (const [name, flag] of Object.entries(MODIFIERS) as [Modifier, (typeof MODIFIERS)[Modifier]][]) {
 		if (event[flag] !== modifiers.has(name)) return false;

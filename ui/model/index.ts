@@ -37,6 +37,7 @@ export {
 export { readModFile } from './mod_file_reader';
 export { writeModFile, writesReadably } from './mod_file_writer';
 export { copyOfMod, writtenAlike } from './mod_snapshot';
+export { applyStep, packageLeft, stepBetween, type ListSplice, type ModStep, type StepWay } from './mod_step';
 export { buildPackageName, parsePackageName, type PackageNameParts } from './package_name';
 export { choosePackageImage, PACKAGE_IMAGES, packageImagePath, type PackageImageKey } from './package_images';
 export { BaseResearchCatalogue, type BaseResearch } from './base_catalogue';

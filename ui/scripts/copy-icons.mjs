@@ -14,9 +14,11 @@ const NAMES = [
 	'clear',
 	'delete',
 	'preview',
+	'redo',
 	'save',
 	'science',
-	'toc'
+	'toc',
+	'undo'
 ];
 
 function adapt(svg, name) {
