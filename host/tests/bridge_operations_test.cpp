@@ -151,8 +151,8 @@ TEST_F(BridgeOperationsTest, AnswersALinksHandOffOnceItsOpenersHaveEnded) {
         running.push_back(std::move(ended));
     };
     const std::regex webLinks{"^https://\\w"};
-    const BridgeServices linkServices{fileAccess,  dialogs, webLinks,
-                                      keepRunning, "1.0.0", recordUse};
+    const BridgeServices linkServices{fileAccess, dialogs,   webLinks, keepRunning,
+                                      "1.0.0",    recordUse, recovery};
     std::vector<std::string> answers;
     const auto decoded =
         decodeRequest(R"({"cmd":"openExternal","callback":1,"error":2,"path":"https://a.b"})");
