@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "core/app/command_line.hpp"
+#include "core/app/file_size_signal.hpp"
 #include "core/app/host_context.hpp"
 #include "platform/bridge/dialogs.hpp"
 #include "platform/window/app_host.hpp"
 
 int main(int argc, char** argv) {
+    fk::ignoreFileSizeSignal();
     try {
         const fk::HostContext context = fk::buildHostContext(fk::builtInAssets());
         // The arguments are read before the toolkit sees them: it takes no options of its own.

@@ -2,91 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
-#include <sstream>
 
-#include "temp_folder.hpp"
+#include "bridge_fixture.hpp"
 
 namespace fk {
 namespace {
 
 using nlohmann::json;
-
-// Dialogs that give the next scripted outcome and remember what they were asked.
-class ScriptedDialogs : public FileDialogs {
-  public:
-    std::deque<std::optional<std::vector<std::string>>> opens;
-    std::deque<std::optional<std::string>> saves;
-    std::vector<OpenDialogOptions> openOptions;
-
-    std::optional<std::vector<std::string>> pickOpen(const OpenDialogOptions& options) override {
-        openOptions.push_back(options);
-        auto next = opens.front();
-        opens.pop_front();
-        return next;
-    }
-    std::optional<std::string> pickSave(const SaveDialogOptions&) override {
-        auto next = saves.front();
-        saves.pop_front();
-        return next;
-    }
-};
-
-class BridgeOperationsTest : public ::testing::Test {
-  protected:
-    // Sends the request as the page would and returns the answer as "ok: <json>" or the error.
-    std::string send(json request) {
-        request["callback"] = 1;
-        request["error"] = 2;
-        std::vector<std::string> answers;
-        runRequest(std::get<Request>(decodeRequest(request.dump())), services,
-                   [&answers](const Answer& answer) { answers.push_back(shown(answer)); });
-        EXPECT_EQ(answers.size(), 1u) << request.dump();
-        return answers.empty() ? "no answer" : answers.front();
-    }
-
-    static std::string shown(const Answer& answer) {
-        return answer ? "ok: " + answer.value().dump() : answer.error();
-    }
-
-    std::string read(const std::string& path) {
-        return send({{"cmd", "readFileText"}, {"path", path}, {"options", json::object()}});
-    }
-
-    std::string write(const std::string& path, std::string_view bytes) {
-        return send({{"cmd", "writeFileBytes"},
-                     {"path", path},
-                     {"contents", std::vector<std::uint8_t>(bytes.begin(), bytes.end())}});
-    }
-
-    std::string pickOpen(bool multiple) {
-        return send({{"cmd", "pickOpenFile"},
-                     {"options",
-                      {{"multiple", multiple},
-                       {"filters", {{{"name", "Mod file"}, {"extensions", {"fkmod"}}}}}}}});
-    }
-
-    std::string pickSave() {
-        return send({{"cmd", "pickSaveFile"}, {"options", {{"title", "Save Chips 1.0"}}}});
-    }
-
-    static std::string quoted(const std::string& text) { return json(text).dump(); }
-
-    TempFolder folder;
-    FileAccessList fileAccess;
-    ScriptedDialogs dialogs;
-    const std::regex noLinks{"$^"};
-    const RunProgram runNothing = [](const std::vector<std::string>&, const ProgramEnded&) {
-        ADD_FAILURE() << "no program is run";
-    };
-    std::vector<std::string> filesUsed;
-    const FileUsed recordUse = [this](const std::string& path) { filesUsed.push_back(path); };
-    std::ostringstream recoveryLog;
-    RecoveryCopies recovery{folder / "recovery", recoveryLog};
-    const BridgeServices services{fileAccess, dialogs,   noLinks, runNothing,
-                                  "1.0.0",    recordUse, recovery};
-};
 
 TEST_F(BridgeOperationsTest, LoadAndSaveGoOnlyThroughChosenFiles) {
     const std::string mod = folder / "chips.fkmod", copy = folder / "copy.fkmod";

@@ -39,7 +39,7 @@ class FileAccessListTest : public ::testing::Test {
     }
 
     void expectRefused(const std::string& path) {
-        const Status status = list.check(path);
+        const auto status = list.check(path);
         ASSERT_FALSE(status) << path;
         EXPECT_EQ(status.error(), "path not allowed on the configured scope: " + path);
     }

@@ -139,23 +139,29 @@ TEST(WriteFileBytes, KeepsPermissionBitsAndGivesNewFilesTheUmaskedDefault) {
     EXPECT_EQ(permissionBits(folder / "new.fkmod"), 0640u);
 }
 
+// A link that was chosen grants the file it named then: that file is replaced, the link kept.
 TEST(WriteFileBytes, WritesThroughSymbolicLinksAndKeepsThem) {
     TempFolder links, targets;
-    const std::string target = targets / "mod.fkmod";
+    const std::string target = targets / "mod.fkmod", link = links / "link.fkmod";
     writeFile(target, "old");
-    const std::pair<std::string, std::string> cases[] = {
-        {links / "link.fkmod", target},                 // the file exists
-        {links / "dangling.fkmod", targets / "later"},  // the link names a file to come
-    };
-    for (const auto& [link, linkTarget] : cases) {
-        fs::create_symlink(linkTarget, link);
-        ASSERT_TRUE(writeFileBytes(link, "new content")) << link;
-        EXPECT_TRUE(fs::is_symlink(link)) << link;
-        EXPECT_EQ(fs::read_symlink(link), linkTarget);
-        EXPECT_EQ(readFile(linkTarget), "new content");
-    }
-    EXPECT_EQ(namesIn(links.path()), (std::vector<std::string>{"dangling.fkmod", "link.fkmod"}));
-    EXPECT_EQ(namesIn(targets.path()), (std::vector<std::string>{"later", "mod.fkmod"}));
+    fs::create_symlink(target, link);
+    ASSERT_TRUE(writeFileBytes(link, "new content"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), target);
+    EXPECT_EQ(readFile(target), "new content");
+    EXPECT_EQ(namesIn(links.path()), std::vector<std::string>{"link.fkmod"});
+    EXPECT_EQ(namesIn(targets.path()), std::vector<std::string>{"mod.fkmod"});
+}
+
+// A link that names no file grants nothing: the file it names is not created.
+TEST(WriteFileBytes, RefusesADanglingLinkAndCreatesNothing) {
+    TempFolder links, targets;
+    const std::string link = links / "dangling.fkmod";
+    fs::create_symlink(targets / "later", link);
+    expectError(writeFileBytes(link, "new content"),
+                "path not allowed on the configured scope: " + link);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(namesIn(targets.path()).empty());
 }
 
 TEST(WriteFileBytes, MissingFolderGivesThePathError) {

@@ -1,5 +1,6 @@
 #include "core/files/save_temporary.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <unistd.h>
@@ -17,7 +18,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Create = FileResult<SaveTemporary> (*)(const std::string&);
+using Create = FileResult<SaveTemporary> (*)(int, const std::string&);
+
+UniqueFd openFolder(const std::string& folder) {
+    return UniqueFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+// A temporary file made by `create` in the folder.
+FileResult<SaveTemporary> createIn(const std::string& folder, Create create) {
+    const UniqueFd opened = openFolder(folder);
+    return create(opened.get(), folder);
+}
 
 TEST(SaveTemporary, ReplacesTheTargetWithWhatWasWrittenEitherWay) {
     const std::pair<const char*, Create> kinds[] = {
@@ -28,11 +39,11 @@ TEST(SaveTemporary, ReplacesTheTargetWithWhatWasWrittenEitherWay) {
         SCOPED_TRACE(kind);
         TempFolder folder;
         writeFile(folder / "mod.fkmod", "old");
-        auto created = create(folder.path());
+        auto created = createIn(folder.path(), create);
         ASSERT_TRUE(created);
         SaveTemporary& temporary = created.value();
         ASSERT_EQ(::write(temporary.fd(), "new", 3), 3);
-        EXPECT_TRUE(temporary.replace(folder / "mod.fkmod"));
+        EXPECT_TRUE(temporary.replace("mod.fkmod"));
         EXPECT_EQ(readFile(folder / "mod.fkmod"), "new");
         EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"mod.fkmod"});
     }
@@ -42,14 +53,14 @@ TEST(SaveTemporary, IsRemovedWhenNotUsedOrWhenTheRenameFails) {
     TempFolder folder;
     fs::create_directory(folder / "a folder");
     {
-        auto created = SaveTemporary::createNamed(folder.path());
+        auto created = createIn(folder.path(), &SaveTemporary::createNamed);
         ASSERT_TRUE(created);
         EXPECT_EQ(namesIn(folder.path()).size(), 2u);
     }
     for (const Create create : {&SaveTemporary::createNameless, &SaveTemporary::createNamed}) {
-        auto created = create(folder.path());
+        auto created = createIn(folder.path(), create);
         ASSERT_TRUE(created);
-        const FileStatus replaced = created.value().replace(folder / "a folder");
+        const FileStatus replaced = created.value().replace("a folder");
         ASSERT_FALSE(replaced);
         EXPECT_EQ(replaced.failure().errnum, EISDIR);
     }
@@ -57,7 +68,12 @@ TEST(SaveTemporary, IsRemovedWhenNotUsedOrWhenTheRenameFails) {
 }
 
 TEST(SaveTemporary, FolderThatTakesNoFilesGivesItsError) {
-    EXPECT_EQ(SaveTemporary::create("/nonexistent-folder").failure().errnum, ENOENT);
+    TempFolder base;
+    const std::string removed = base / "removed";
+    fs::create_directory(removed);
+    const UniqueFd folder = openFolder(removed);
+    fs::remove(removed);
+    EXPECT_EQ(SaveTemporary::create(folder.get(), removed).failure().errnum, ENOENT);
 }
 
 // Kept alive past the exit on purpose: only the exit's clean-up may remove its file.
@@ -67,7 +83,7 @@ TEST(SaveTemporary, NamedFileDoesNotOutliveTheProgram) {
     TempFolder folder;
     const std::string output = runInChild(
         [&] {
-            auto created = SaveTemporary::createNamed(folder.path());
+            auto created = createIn(folder.path(), &SaveTemporary::createNamed);
             if (!created) return std::string("not created");
             keptAlive = new SaveTemporary(std::move(created.value()));
             return std::to_string(namesIn(folder.path()).size()) + " file before the exit";

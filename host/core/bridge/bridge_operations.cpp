@@ -13,11 +13,6 @@ Answer fromStatus(const Status& status) {
     return json(nullptr);
 }
 
-Answer fromStatus(const FileStatus& status) {
-    if (!status) return status.failure().asError();
-    return json(nullptr);
-}
-
 // Allows every chosen path, even when one of them cannot be answered.
 Status allowChosen(FileAccessList& fileAccess, const std::vector<std::string>& paths) {
     Status outcome = success();
@@ -62,22 +57,23 @@ struct Runner {
     }
 
     Answer answer(const ReadFileText& request) const {
-        if (Status allowed = services.fileAccess.check(request.path); !allowed) {
-            return Error{allowed.error()};
-        }
-        FileResult<std::string> text = readFileText(request.path);
+        const Result<ChosenFile> chosen = services.fileAccess.check(request.path);
+        if (!chosen) return chosen.failure();
+        FileResult<std::string> text = readFileText(request.path, chosen.value());
         if (!text) return text.failure().asError();
         services.fileUsed(request.path);
         return json(std::move(text).value());
     }
 
     Answer answer(const WriteFileBytes& request) const {
-        if (Status allowed = services.fileAccess.check(request.path); !allowed) {
-            return Error{allowed.error()};
-        }
-        const FileStatus written = writeFileBytes(request.path, request.contents);
-        if (written) services.fileUsed(request.path);
-        return fromStatus(written);
+        const Result<ChosenFile> chosen = services.fileAccess.check(request.path);
+        if (!chosen) return chosen.failure();
+        const FileResult<FileId> written =
+            writeFileBytes(request.path, chosen.value(), request.contents);
+        if (!written) return written.failure().asError();
+        services.fileAccess.saved(chosen.value(), written.value());
+        services.fileUsed(request.path);
+        return json(nullptr);
     }
 
     Answer answer(const AppVersion&) const { return json(services.version); }

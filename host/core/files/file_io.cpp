@@ -1,13 +1,9 @@
 #include "core/files/file_io.hpp"
 
-#include <fcntl.h>
 #include <sys/sendfile.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 #include "core/files/retry.hpp"
-#include "core/files/unique_fd.hpp"
 
 namespace fk {
 
@@ -39,16 +35,9 @@ FileStatus copyBytes(int from, int to, off_t length) {
     return success();
 }
 
-FileStatus syncFolder(const std::string& folder) {
-    UniqueFd handle(retryOnInterrupt(
-        [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
-    if (!handle.valid() || ::fsync(handle.get()) == 0 || errno == EINVAL) return success();
+FileStatus syncFolder(int folder) {
+    if (::fsync(folder) == 0 || errno == EINVAL || errno == EBADF) return success();
     return causeError(errno);
-}
-
-std::string folderOf(const std::string& file) {
-    std::string folder = std::filesystem::path(file).parent_path().native();
-    return folder.empty() ? "." : folder;
 }
 
 }  // namespace fk

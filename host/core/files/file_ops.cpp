@@ -6,12 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <optional>
 
 #include "core/base/utf8.hpp"
+#include "core/files/file_access.hpp"
 #include "core/files/file_error.hpp"
-#include "core/files/file_io.hpp"
 #include "core/files/in_place_save.hpp"
 #include "core/files/rename_save.hpp"
 #include "core/files/retry.hpp"
@@ -19,18 +18,6 @@
 
 namespace fk {
 namespace {
-
-// Why a file of this kind is not read as text; success for a regular file.
-FileStatus refuseKind(const std::string& path, const struct stat& info) {
-    if (S_ISREG(info.st_mode)) return success();
-    if (S_ISDIR(info.st_mode)) return pathError(path, EISDIR);
-    if (S_ISFIFO(info.st_mode)) return pathError(path, "is a named pipe, not a regular file");
-    if (S_ISSOCK(info.st_mode)) return pathError(path, "is a socket, not a regular file");
-    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
-        return pathError(path, "is a device, not a regular file");
-    }
-    return pathError(path, "is not a regular file");
-}
 
 FileError tooLarge(const std::string& path) {
     return pathError(path, "file is too large to open (more than " +
@@ -59,83 +46,82 @@ FileResult<std::string> readAll(const std::string& path, int fd, std::size_t exp
     return text;
 }
 
-bool isSymlink(const std::string& path) {
-    struct stat info;
-    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
-}
-
-// Opens a file to write without blocking on a named pipe or taking a terminal, should one have
-// taken the file's place; refuses anything but a regular file.
-FileResult<UniqueFd> openToWrite(const std::string& path, int flags, struct stat& info) {
+// Writes in place a file that this save creates under the chosen name, which must be free.
+FileResult<FileId> createInPlace(const std::string& path, int folder, const ChosenFile& chosen,
+                                 std::string_view bytes) {
     UniqueFd file(retryOnInterrupt([&] {
-        return ::open(path.c_str(), flags | O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        return ::openat(folder, chosen.name.c_str(),
+                        O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_NOCTTY | O_CLOEXEC, 0666);
     }));
-    if (!file.valid()) return pathError(path, errno);
-    if (::fstat(file.get(), &info) != 0) return pathError(path, errno);
-    if (FileStatus kind = refuseKind(path, info); !kind) return kind.failure();
-    return file;
-}
-
-// Writes a file that did not exist a moment ago where it is named, creating it.
-FileStatus createInPlace(const std::string& path, std::string_view bytes) {
+    // Whatever took the name meanwhile (a link, a file) was not chosen.
+    if (!file.valid()) return errno == EEXIST ? notAllowed(path) : pathError(path, errno);
     struct stat info;
-    FileResult<UniqueFd> file = openToWrite(path, O_CREAT, info);
-    if (!file) return file.failure();
-    return saveInPlace(std::move(file).value(), info, folderOf(path), bytes);
+    if (::fstat(file.get(), &info) != 0) return pathError(path, errno);
+    if (FileStatus saved = saveInPlace(std::move(file), info, chosen.folder, bytes); !saved) {
+        return saved.failure();
+    }
+    return idOf(info);
 }
 
-// A file that does not exist yet, or cannot be looked at: `statError` tells which.
-FileStatus writeNewFile(const std::string& path, int statError, std::string_view bytes) {
-    // A dangling link is written through, which keeps the link; any other failure is reported
-    // by the same open that writing in place uses.
-    if (statError != ENOENT || isSymlink(path)) return createInPlace(path, bytes);
-    if (auto saved = replaceByRename(path, std::nullopt, bytes)) return *saved;
-    return createInPlace(path, bytes);
+// The chosen name is free: a new file takes it, never replacing what may take it meanwhile.
+FileResult<FileId> writeNewFile(const std::string& path, int folder, const ChosenFile& chosen,
+                                std::string_view bytes) {
+    if (auto saved = replaceByRename(folder, chosen.folder, chosen.name, std::nullopt, bytes)) {
+        return *saved;
+    }
+    return createInPlace(path, folder, chosen, bytes);
 }
 
 }  // namespace
 
-FileResult<std::string> readFileText(const std::string& path) {
-    // Looked at before opening, so that no device is opened at all.
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0) return pathError(path, errno);
-    if (FileStatus kind = refuseKind(path, info); !kind) return kind.failure();
-    // Should the file have been swapped meanwhile, a pipe must not block and a terminal must not
-    // become ours.
-    UniqueFd file(retryOnInterrupt(
-        [&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); }));
-    if (!file.valid()) return pathError(path, errno);
-    if (::fstat(file.get(), &info) != 0) return pathError(path, errno);
-    if (FileStatus kind = refuseKind(path, info); !kind) return kind.failure();
-    if (static_cast<std::size_t>(info.st_size) > kMaxTextFileBytes) return tooLarge(path);
-    FileResult<std::string> text =
-        readAll(path, file.get(), static_cast<std::size_t>(info.st_size));
+FileResult<std::string> readFileText(const std::string& path, const ChosenFile& chosen) {
+    FileResult<UniqueFd> folder = openChosenFolder(chosen, path);
+    if (!folder) return folder.failure();
+    FileResult<OpenedFile> opened = openChosen(folder.value().get(), chosen, path, O_RDONLY);
+    if (!opened) return opened.failure();
+    const auto length = static_cast<std::size_t>(opened.value().info.st_size);
+    if (length > kMaxTextFileBytes) return tooLarge(path);
+    FileResult<std::string> text = readAll(path, opened.value().fd.get(), length);
     if (text && !isValidUtf8(text.value())) {
         return pathError(path, "stream did not contain valid UTF-8");
     }
     return text;
 }
 
-FileStatus writeFileBytes(const std::string& path, std::string_view bytes) {
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0) return writeNewFile(path, errno, bytes);
-    // Looked at before opening, so that no device or pipe is opened at all.
-    if (FileStatus kind = refuseKind(path, info); !kind) return kind;
+FileResult<std::string> readFileText(const std::string& path) {
+    return readFileText(path, chooseFile(path));
+}
+
+FileResult<FileId> writeFileBytes(const std::string& path, const ChosenFile& chosen,
+                                  std::string_view bytes) {
+    FileResult<UniqueFd> folder = openChosenFolder(chosen, path);
+    if (!folder) return folder.failure();
+    const int folderFd = folder.value().get();
     // Opened first, so that a file the user may not write is refused before a rename could slip
     // past its permissions; the same descriptor writes in place.
-    FileResult<UniqueFd> target = openToWrite(path, 0, info);
-    if (!target) return target.failure();
+    FileResult<OpenedFile> target = openChosen(folderFd, chosen, path, O_WRONLY);
+    if (!target) {
+        if (target.failure().errnum != ENOENT) return target.failure();
+        return writeNewFile(path, folderFd, chosen, bytes);
+    }
+    auto& [file, info] = target.value();
     // Other names of the file would keep the old text.
     if (info.st_nlink == 1) {
-        std::error_code error;
-        const std::filesystem::path real = std::filesystem::canonical(path, error);
-        if (error) return pathError(path, error.value());
-        if (auto saved =
-                replaceByRename(real.native(), OldFile{info, target.value().get()}, bytes)) {
+        if (auto saved = replaceByRename(folderFd, chosen.folder, chosen.name,
+                                         OldFile{info, file.get()}, bytes)) {
             return *saved;
         }
     }
-    return saveInPlace(std::move(target).value(), info, folderOf(path), bytes);
+    if (FileStatus saved = saveInPlace(std::move(file), info, chosen.folder, bytes); !saved) {
+        return saved.failure();
+    }
+    return idOf(info);
+}
+
+FileStatus writeFileBytes(const std::string& path, std::string_view bytes) {
+    FileResult<FileId> written = writeFileBytes(path, chooseFile(path), bytes);
+    if (!written) return written.failure();
+    return success();
 }
 
 }  // namespace fk

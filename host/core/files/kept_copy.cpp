@@ -65,7 +65,8 @@ FileResult<std::pair<UniqueFd, std::string>> copyInto(const std::string& folder,
     auto& [fd, path] = created.value();
     FileStatus copied = copyBytes(reader, fd.get(), length);
     if (copied && ::fsync(fd.get()) != 0) copied = causeError(errno);
-    if (copied) copied = syncFolder(folder);
+    const UniqueFd folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (copied && folderFd.valid()) copied = syncFolder(folderFd.get());
     if (!copied) {
         ::unlink(path.c_str());
         return copied.failure();

@@ -30,10 +30,11 @@ bool takeOverIdentity(int fd, const OldFile& old) {
 
 }  // namespace
 
-std::optional<FileStatus> replaceByRename(const std::string& file, std::optional<OldFile> old,
-                                          std::string_view bytes) {
-    const std::string folder = folderOf(file);
-    FileResult<SaveTemporary> created = SaveTemporary::create(folder);
+std::optional<FileResult<FileId>> replaceByRename(int folder, const std::string& folderPath,
+                                                  const std::string& name,
+                                                  std::optional<OldFile> old,
+                                                  std::string_view bytes) {
+    FileResult<SaveTemporary> created = SaveTemporary::create(folder, folderPath);
     if (!created) {
         if (created.failure().errnum == kProgramEnding) return created.failure();
         return std::nullopt;
@@ -47,13 +48,16 @@ std::optional<FileStatus> replaceByRename(const std::string& file, std::optional
             old && (errnum == ENOSPC || errnum == EDQUOT) &&
             bytes.size() <= static_cast<std::size_t>(old->info.st_blocks) * 512;
         if (fitsInPlace) return std::nullopt;
-        return written;
+        return written.failure();
     }
-    if (FileStatus replaced = temporary.replace(file); !replaced) {
-        if (replaced.failure().errnum == kProgramEnding) return replaced;
+    struct stat info;
+    if (::fstat(temporary.fd(), &info) != 0) return std::nullopt;
+    if (FileStatus moved = old ? temporary.replace(name) : temporary.place(name); !moved) {
+        if (moved.failure().errnum == kProgramEnding) return moved.failure();
         return std::nullopt;
     }
-    return syncFolder(folder);
+    if (FileStatus synced = syncFolder(folder); !synced) return synced.failure();
+    return idOf(info);
 }
 
 }  // namespace fk

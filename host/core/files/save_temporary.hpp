@@ -18,11 +18,12 @@ inline constexpr int kProgramEnding = ECANCELED;
 // the program's exit while a worker is still writing it.
 class SaveTemporary {
   public:
-    // Read and write permission for all, less the umask, as a new file of the user's gets.
-    // Nameless where possible, else named; the system's error when the folder takes no new file.
-    static FileResult<SaveTemporary> create(const std::string& folder);
-    static FileResult<SaveTemporary> createNameless(const std::string& folder);
-    static FileResult<SaveTemporary> createNamed(const std::string& folder);
+    // A new file in the open `folder`, which lies at `folderPath`: read and write permission for
+    // all, less the umask, as a new file of the user's gets. Nameless where possible, else named;
+    // the system's error when the folder takes no new file.
+    static FileResult<SaveTemporary> create(int folder, const std::string& folderPath);
+    static FileResult<SaveTemporary> createNameless(int folder, const std::string& folderPath);
+    static FileResult<SaveTemporary> createNamed(int folder, const std::string& folderPath);
 
     SaveTemporary(SaveTemporary&& other) noexcept;
     SaveTemporary& operator=(SaveTemporary&&) = delete;
@@ -32,18 +33,23 @@ class SaveTemporary {
 
     int fd() const { return fd_.get(); }
 
-    // Renames the file over `target`, a path in the same folder; on failure the error of the
-    // step that failed, with the target untouched (kProgramEnding once the program is exiting).
-    FileStatus replace(const std::string& target);
+    // Renames the file over `name` in its folder; on failure the error of the step that failed,
+    // with the target untouched (kProgramEnding once the program is exiting).
+    FileStatus replace(const std::string& name);
+    // As replace, but only while nothing has the name: EEXIST when something took it.
+    FileStatus place(const std::string& name);
 
   private:
-    SaveTemporary(std::string folder, UniqueFd fd, std::string path);
+    SaveTemporary(UniqueFd folder, std::string folderPath, UniqueFd fd, std::string name);
     // Gives a nameless file its hidden name, so that it can be renamed.
     FileStatus giveName();
+    FileStatus moveTo(const std::string& name, unsigned flags);
+    std::string pathOf(const std::string& name) const { return folderPath_ + "/" + name; }
 
-    std::string folder_;
+    UniqueFd folder_;
+    std::string folderPath_;
     UniqueFd fd_;
-    std::string path_;  // the hidden name while the file has one
+    std::string name_;  // the hidden name while the file has one
 };
 
 }  // namespace fk
