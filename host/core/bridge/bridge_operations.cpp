@@ -13,6 +13,11 @@ Answer fromStatus(const Status& status) {
     return json(nullptr);
 }
 
+Answer fromStatus(const FileStatus& status) {
+    if (!status) return status.failure().asError();
+    return json(nullptr);
+}
+
 // Allows every chosen path, even when one of them cannot be answered.
 Status allowChosen(FileAccessList& fileAccess, const std::vector<std::string>& paths) {
     Status outcome = success();
