@@ -40,3 +40,14 @@ export { copyOfMod, writtenAlike } from './mod_snapshot';
 export { buildPackageName, parsePackageName, type PackageNameParts } from './package_name';
 export { choosePackageImage, PACKAGE_IMAGES, packageImagePath, type PackageImageKey } from './package_images';
 export { BaseResearchCatalogue, type BaseResearch } from './base_catalogue';
+export {
+	boxesCover,
+	placeBox,
+	RD_BOX_BORDER,
+	RD_BOX_OUTER_SIZE,
+	RD_BOX_SIZE,
+	RD_GRID_UNIT,
+	type BoxPlace,
+	type GridItem
+} from './research_grid';
+export { isInResearchTree, researchTree, type ResearchItem, type TreeBox } from './research_tree';
