@@ -10,6 +10,8 @@ import ts from 'typescript-eslint';
 import svelteConfig from './svelte.config.js';
 
 const SCREENS = ['menu', 'new', 'editor'];
+const PLAIN_TYPESCRIPT = { regex: '^(svelte|\\$app|@sveltejs)(/|$)', message: 'model/ is plain TypeScript, without Svelte.' };
+const MODEL_ALONE = 'model/ imports no other interface folder.';
 const EDITOR_ROOMS = '{table,package,settings,preview}';
 
 /** An import of a top-level interface folder, from any depth. */
@@ -75,13 +77,9 @@ export default defineConfig(
 	},
 
 	// The layers.
-	imports(
-		['model/**'],
-		[
-			{ regex: '^(svelte|\\$app|@sveltejs)(/|$)', message: 'model/ is plain TypeScript, without Svelte.' },
-			{ regex: '^\\.\\./', message: 'model/ imports no other interface folder.' }
-		]
-	),
+	imports(['model/**'], [PLAIN_TYPESCRIPT, { regex: '^\\.\\./', message: MODEL_ALONE }]),
+	// The specs' shared records and examples, from the model they are records of.
+	imports(['model/testing/**'], [PLAIN_TYPESCRIPT, { regex: '^\\.\\./\\.\\./', message: MODEL_ALONE }]),
 	imports(['theme/**'], [ABOVE_THEME]),
 	imports(['frame/**'], [ABOVE_FRAME]),
 	// The root frame's tests mount the root layout, which installs the frame's rules.
