@@ -1,5 +1,5 @@
 // The mod check's rules on one package and the research entry it is researched by.
-import { MAX_CLOCK_MIN, MAX_RESEARCH_X, MAX_RESEARCH_Y } from './constants';
+import { CORE_CONFIGURATIONS, MAX_CLOCK_MIN, MAX_RESEARCH_X, MAX_RESEARCH_Y } from './constants';
 import type { ProblemList, ProblemRecord } from './mod_problems';
 import { numberToText } from './numbers';
 import { PACKAGE_IMAGES } from './package_images';
@@ -21,7 +21,7 @@ export interface PackageCheckContext {
 }
 
 const IMAGE_KEYS: ReadonlySet<string> = new Set(PACKAGE_IMAGES.map((image) => image.key));
-const CORE_VALUES: ReadonlySet<string> = new Set(['0', '1', '2', '3', '4', '5']);
+const CORE_VALUES: ReadonlySet<string> = new Set(CORE_CONFIGURATIONS.map((core) => core.value));
 const MIN_RESEARCH_X = 1;
 
 /** Not-a-number is an error, an empty field a warning; each field is told by its label. */
