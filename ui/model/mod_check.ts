@@ -8,42 +8,54 @@ import { ProblemList, type ModProblem } from './mod_problems';
 import { checkPackage } from './package_checks';
 import { firstResearchByName } from './package_research';
 import { PROBLEM_TEXTS } from './problem_texts';
-import { researchTree, type ResearchItem, type TreeBox } from './research_tree';
+import { researchTree } from './research_tree';
 import type { Mod, PackageEntry, ResearchEntry } from './types';
 
-function nameCounts(packages: readonly PackageEntry[]): Map<string, number> {
-	const counts = new Map<string, number>();
-	for (const { name } of packages) counts.set(name, (counts.get(name) ?? 0) + 1);
-	return counts;
+/** The mod's package names: the position of each name's first package, and which packages share their name. */
+interface PackageNames {
+	firstOf: Map<string, number>;
+	shared: boolean[];
+	/** A package whose name an earlier one bears: its box is that one's. */
+	later: boolean[];
 }
 
-// Two packages of one name show the same entry twice: that is one box (the first package's), and
-// the shared name an error already.
-function distinctBoxes(boxes: readonly TreeBox[]): TreeBox[] {
-	const shown = new Set<ResearchItem>();
-	return boxes.filter((box) => {
-		if (box.packageIndex === undefined) return true;
-		if (shown.has(box.res)) return false;
-		shown.add(box.res);
-		return true;
-	});
-}
-
-/** For each package whose box covers another box of the tree, the base game's or the mod's: that box's name. */
-function coveringPackages(mod: Mod, base: readonly BaseResearch[], firstByName: ReadonlyMap<string, ResearchEntry>): (string | undefined)[] {
-	const boxes = distinctBoxes(researchTree(mod, base, firstByName));
-	const covered = coveredBoxes(boxes, (box) => box.packageIndex !== undefined);
-	const names: (string | undefined)[] = [];
-	boxes.forEach(({ packageIndex }, index) => {
-		const other = covered[index];
-		if (packageIndex !== undefined && other) names[packageIndex] = other.res.name;
+function packageNames(packages: readonly PackageEntry[]): PackageNames {
+	const none = () => new Array<boolean>(packages.length).fill(false);
+	const names: PackageNames = { firstOf: new Map(), shared: none(), later: none() };
+	packages.forEach(({ name }, index) => {
+		const first = names.firstOf.get(name);
+		if (first === undefined) names.firstOf.set(name, index);
+		else names.shared[index] = names.shared[first] = names.later[index] = true;
 	});
 	return names;
 }
 
-function checkOrphans(research: readonly ResearchEntry[], packageNames: ReadonlyMap<string, number>, found: ProblemList): void {
+/**
+ * For each package whose box covers another box of the tree, the base game's or the mod's: that
+ * box's name. Two packages of one name show the same entry twice: that is one box, the first
+ * package's, and the shared name an error already.
+ */
+function coveringPackages(
+	mod: Mod,
+	base: readonly BaseResearch[],
+	names: PackageNames,
+	firstByName: ReadonlyMap<string, ResearchEntry>
+): (string | undefined)[] {
+	const boxes = researchTree(mod, base, firstByName).filter(
+		(box) => box.packageIndex === undefined || !names.later[box.packageIndex]
+	);
+	const covered = coveredBoxes(boxes, (box) => box.packageIndex !== undefined);
+	const coveredNames = new Array<string | undefined>(mod.packages.length).fill(undefined);
+	boxes.forEach(({ packageIndex }, index) => {
+		const other = covered[index];
+		if (packageIndex !== undefined && other) coveredNames[packageIndex] = other.res.name;
+	});
+	return coveredNames;
+}
+
+function checkOrphans(research: readonly ResearchEntry[], firstPackage: ReadonlyMap<string, number>, found: ProblemList): void {
 	research.forEach((entry, index) => {
-		if (!packageNames.has(entry.name))
+		if (!firstPackage.has(entry.name))
 			found.add('orphanResearch', { kind: 'research', index }, PROBLEM_TEXTS.orphanResearch(entry.name));
 	});
 }
@@ -53,17 +65,17 @@ function checkOrphans(research: readonly ResearchEntry[], packageNames: Readonly
  * packages' in package order, then the research entries' that belong to no package, in list order.
  */
 export function checkMod(mod: Mod, base: readonly BaseResearch[] = BaseResearchCatalogue): ModProblem[] {
-	const names = nameCounts(mod.packages);
+	const names = packageNames(mod.packages);
 	const firstResearch = firstResearchByName(mod.research);
 	const context = {
-		nameCounts: names,
+		sharedName: names.shared,
 		baseNames: new Set(base.filter((row) => row.tab === CPU_TAB).map((row) => row.name)),
 		firstResearch,
-		coveredBoxes: coveringPackages(mod, base, firstResearch)
+		coveredBoxes: coveringPackages(mod, base, names, firstResearch)
 	};
 	const found = new ProblemList();
 	checkHeader(mod.meta, found);
 	mod.packages.forEach((pckg, index) => checkPackage(pckg, index, context, found));
-	checkOrphans(mod.research ?? [], names, found);
+	checkOrphans(mod.research ?? [], names.firstOf, found);
 	return found.all();
 }

@@ -10,8 +10,8 @@ import type { NumberField, PackageEntry, ResearchEntry } from './types';
 
 /** What the rules on one package need to know of the whole mod and the base game. */
 export interface PackageCheckContext {
-	/** How many of the mod's packages bear each name. */
-	nameCounts: ReadonlyMap<string, number>;
+	/** By package position: whether another package of the mod bears the same name. */
+	sharedName: readonly boolean[];
 	/** The names of the base game's research of the CPU tab. */
 	baseNames: ReadonlySet<string>;
 	/** The first research entry of each name, the one a package of that name is researched by. */
@@ -38,9 +38,9 @@ function checkNumbers<K extends string>(
 	}
 }
 
-function checkName(pckg: PackageEntry, context: PackageCheckContext, where: ProblemRecord, found: ProblemList): void {
+function checkName(pckg: PackageEntry, index: number, context: PackageCheckContext, where: ProblemRecord, found: ProblemList): void {
 	if (!isValidPackageName(pckg.name)) found.add('invalidName', where, PROBLEM_TEXTS.invalidName);
-	if ((context.nameCounts.get(pckg.name) ?? 0) > 1) found.add('duplicateName', where, PROBLEM_TEXTS.duplicateName);
+	if (context.sharedName[index]) found.add('duplicateName', where, PROBLEM_TEXTS.duplicateName);
 	if (context.baseNames.has(pckg.name)) found.add('baseGameName', where, PROBLEM_TEXTS.baseGameName);
 }
 
@@ -66,7 +66,7 @@ function checkLimitations(pckg: PackageEntry, where: ProblemRecord, found: Probl
 /** Adds every problem of the package at `index`, in the order of the rules. */
 export function checkPackage(pckg: PackageEntry, index: number, context: PackageCheckContext, found: ProblemList): void {
 	const where: ProblemRecord = { kind: 'package', index };
-	checkName(pckg, context, where, found);
+	checkName(pckg, index, context, where, found);
 	checkNumbers(pckg, PACKAGE_NUMBER_LABELS, where, found);
 	const research = needsResearch(pckg) ? context.firstResearch.get(pckg.name) : undefined;
 	if (research) checkResearch(research, where, found);
