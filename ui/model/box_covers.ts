@@ -18,7 +18,7 @@ function cellMap<T extends { place: BoxPlace }>(boxes: readonly T[]): Cells<T> {
 }
 
 // The box's own cell first: boxes stacked on one place then find each other at once, and only a
-// box alone in its cell looks through its neighbours.
+// box that covers none of its own cell's looks through the cells around it.
 const NEAR = [0, -1, 1];
 
 function firstCover<T extends { place: BoxPlace }>(box: T, cells: Cells<T>): T | undefined {
