@@ -3,7 +3,7 @@
 // cancelled keeps it too, writing nothing; a save refused before its dialog (research entries but
 // no packages) keeps it with the message showing; "Close without Saving" then closes it.
 const file = await writeModFile('tiny.fkmod', [
-	'[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader(),
 	DASHES, 'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',
 	'300 pin Nova|250000|30|42.5|10|8|6|0|1500000|3|PGAGold;}',

@@ -2,7 +2,7 @@
 // A mod as it was loaded holds nothing unsaved: closing the window closes it at once, without a
 // question.
 const file = await writeModFile('tiny.fkmod', [
-	'[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader(),
 	DASHES, 'Packages{', '20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;}']);
 await loadFromMenu(file);
 await waitFor(() => location.pathname === '/edit' && $('tbody tr.package-item'));

@@ -2,7 +2,7 @@
 // Closing the window with unsaved changes asks, naming the mod; "Save…" runs the editor's save
 // flow through the save dialog and the window closes once the file is written. The bytes on disk
 // are checked the moment the page's save has finished, before the window goes.
-const header = '[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]';
+const header = modHeader();
 const file = await writeModFile('tiny.fkmod', [header, DASHES, 'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',
 	'24 pin Zed|50|10|10|1|1|1|1|5000|0|DIP24;}']);

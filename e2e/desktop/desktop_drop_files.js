@@ -3,7 +3,7 @@
 // through the menu's load flow after a note that says only it is loaded; a link among them is
 // left out. The page never navigates to what was dropped.
 const tiny = await writeModFile('tiny.fkmod', [
-	'[Author: A][Name: Tiny Chips][Mod Version: 1][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader({ author: 'A', version: '1' }),
 	DASHES,
 	'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;}'
@@ -13,7 +13,7 @@ await waitFor(() => location.pathname === '/edit' && $('tbody tr.package-item'))
 window.samePage = true;
 
 const second = await writeModFile('second mod.fkmod', [
-	'[Author: B][Name: Second Mod][Mod Version: 2][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader({ author: 'B', name: 'Second Mod', version: '2' }),
 	DASHES,
 	'Packages{',
 	'40 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP40;',

@@ -5,7 +5,7 @@ window.samePage = true;
 const opened = [];
 await stubPageCalls({ openFile: async (...call) => void opened.push(call) });
 const menu = $('main').innerHTML;
-const file = await writeModFile('tiny.fkmod', ['[Author: A][Name: B][Mod Version: 1][Supported Version: 0.2.12][Tool Version: 1.0.0]']);
+const file = await writeModFile('tiny.fkmod', [modHeader({ author: 'A', name: 'B', version: '1' })]);
 
 // By the time a drag is over, the host has handled its drop and sent any call to the page
 // ahead of its next answer to the scenario.

@@ -2,7 +2,7 @@
 // Files that were loaded or saved appear in the desktop's recently-used list (here the
 // harness's own), as mod files of this program; a file that could not be read does not.
 const tiny = await writeModFile('tiny chips.fkmod', [
-	'[Author: A][Name: Tiny Chips][Mod Version: 1][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader({ author: 'A', version: '1' }),
 	DASHES,
 	'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;}'

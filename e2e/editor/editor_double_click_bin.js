@@ -2,7 +2,7 @@
 // A real double click on a bin deletes that one package: the next row moves up under the pointer
 // and the second click leaves it alone. The save entry carries the unsaved-changes dot meanwhile.
 const file = await writeModFile('three.fkmod', [
-	'[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader(),
 	DASHES,
 	'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',

@@ -2,7 +2,7 @@
 // A mod without packages shows only the add row, in a narrower table with square corners; the
 // pointer over the sidebar unfolds its labels.
 const file = await writeModFile('empty.fkmod', [
-	'[Author: Ann][Name: Blank Slate][Mod Version: 0.1][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader({ name: 'Blank Slate', version: '0.1' }),
 	DASHES,
 	'Packages{'
 ]);

@@ -3,7 +3,7 @@
 // place, the undo bar is a polite live region, Ctrl+Z restores and focuses the restored row. The
 // screenshot shows the ring and the "Ctrl+S" tooltip on the sidebar's save entry.
 const file = await writeModFile('tiny.fkmod', [
-	'[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader(),
 	DASHES,
 	'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',

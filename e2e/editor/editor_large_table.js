@@ -7,7 +7,7 @@
 const COUNT = 200000;
 const WIDE_AT = 150000; // position of the row with the longest texts
 const TAIL = 10; // the last rows have names of their own
-const HEADER = '[Author: Ann][Name: Huge][Mod Version: 1][Supported Version: 0.2.12][Tool Version: 1.0.0]\n';
+const HEADER = `${modHeader({ name: 'Huge', version: '1' })}\n`;
 const ROW = '20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;\n';
 const WIDE = '9999 pin Widest Carrier Ever|123456789|365|9876.54|1234567|7654321|99999|0|5000|0|PGAGold;\n';
 const tail = Array.from({ length: TAIL }, (_, i) => `${40 + 2 * i} pin Tail${i}|3000|7|11|3|3|1|1|8000|0|DIP40;`);

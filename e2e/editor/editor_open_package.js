@@ -5,7 +5,7 @@
 // cancelling.
 const packages = Array.from({ length: 16 }, (_, i) => `${20 + 2 * i} pin Row${i}|${1000 * (i + 1)}|5|10|1|1|1|1|5000|0|DIP18;`);
 const file = await writeModFile('long.fkmod', [
-	'[Author: Ann][Name: Long List][Mod Version: 3][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader({ name: 'Long List', version: '3' }),
 	DASHES,
 	'Packages{',
 	`${packages.join('\n')}}`

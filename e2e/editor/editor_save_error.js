@@ -2,7 +2,7 @@
 // Saving into a folder that was removed after it was chosen: the host's error text stands in red
 // under the title, word for word, and stays after a later save that succeeds.
 const file = await writeModFile('tiny.fkmod', [
-	'[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader(),
 	DASHES,
 	'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;}'

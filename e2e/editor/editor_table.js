@@ -3,7 +3,7 @@
 // a head cell, and the research mark's tooltip opened by the real pointer. The screenshot shows
 // the table of several packages with the tooltip.
 const file = await writeModFile('chips.fkmod', [
-	'[Author: Ann][Name: Chip Parade][Mod Version: 2.0][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader({ name: 'Chip Parade', version: '2.0' }),
 	DASHES,
 	'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',

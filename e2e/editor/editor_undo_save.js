@@ -3,7 +3,7 @@
 // dialog: the file holds the mod with the package back in place and its research entry moved to
 // the end. Then a second delete leaves the undo bar up for the screenshot.
 const header = [
-	'[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader(),
 	DASHES,
 	'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',

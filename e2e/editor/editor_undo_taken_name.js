@@ -4,7 +4,7 @@
 // holds both packages, each with its own research entry. A second round ends on the message for
 // the picture.
 const header = [
-	'[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader(),
 	DASHES,
 	'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;'

@@ -210,10 +210,12 @@
 		};
 	}
 
-	// The package form's input or selector under a label.
-	const packageField = (label) =>
-		$$('.package-form label').find((l) => l.firstChild.textContent.trim() === label || l.textContent.trim().startsWith(label))
+	// The input or selector under a label of the form `form` matches; its own text first.
+	const formField = (form, label) =>
+		$$(`${form} label`).find((l) => l.firstChild.textContent.trim() === label || l.textContent.trim().startsWith(label))
 			.querySelector('input, select');
+	const packageField = (label) => formField('.package-form', label);
+	const settingsField = (label) => formField('form', label);
 
 	// Picks an option of one of the package form's selectors, as the user does.
 	function choosePackageOption(label, value) {
@@ -245,6 +247,10 @@
 		assertFocused(element, what);
 	}
 
+	// A mod file's header line; the test mod's values where none are given.
+	const modHeader = ({ author = 'Ann', name = 'Tiny Chips', version = '1.2', toolVersion = '1.0.0' } = {}) =>
+		`[Author: ${author}][Name: ${name}][Mod Version: ${version}][Supported Version: 0.2.12][Tool Version: ${toolVersion}]`;
+
 	// The new-mod screen's three text fields (name, authors, version), once they are all there.
 	const newModFields = () =>
 		waitFor(() => {
@@ -266,7 +272,8 @@
 
 	Object.assign(window, {
 		DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, windowId, tooltipShown, fakeOpener, packageField,
-		choosePackageOption, press, typeText, assertFocused, pressUntilFocused, newModFields, createModByKeys
+		settingsField,
+		choosePackageOption, press, typeText, assertFocused, pressUntilFocused, newModFields, createModByKeys, modHeader
 	});
 })();
 

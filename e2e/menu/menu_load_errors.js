@@ -4,7 +4,7 @@
 const empty = await writeModFile('empty.fkmod', []);
 const missing = `${await e2eHost('tempDir')}/gone.fkmod`;
 const crlf = await writeModFile('crlf.fkmod', [
-	'[Author: A][Name: B][Mod Version: 1][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader({ author: 'A', name: 'B', version: '1' }),
 	DASHES,
 	'Packages{',
 	'20 pin DIP|1|2|3|4|5|6|1|300|0|DIP18;}'

@@ -2,7 +2,7 @@
 // Loading a file written in the mod file format opens the editor at once; back in the menu, the
 // loaded mod is offered for further editing.
 const file = await writeModFile('tiny.fkmod', [
-	'[Author: Some Modder][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader({ author: 'Some Modder' }),
 	DASHES,
 	'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',

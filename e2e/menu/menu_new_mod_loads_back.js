@@ -14,7 +14,7 @@ const path = `${await e2eHost('tempDir')}/empty start.fkmod`;
 await e2eHost('queueSave', path);
 click(saveEntry());
 const { text } = await waitFor(async () => (await e2eHost('exists', { path })) && e2eHost('readFile', { path }));
-const expected = ['[Author: Ann][Name: Empty Start][Mod Version: 0.1][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+const expected = [modHeader({ name: 'Empty Start', version: '0.1' }),
 	DASHES, 'Packages{'].join('\n');
 assert(text === expected, `saved text:\n${text}`);
 

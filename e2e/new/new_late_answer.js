@@ -3,7 +3,7 @@
 // held before, and no editor opens. A second confirmation while the answer is awaited makes no
 // second request.
 const file = await writeModFile('held.fkmod', [
-	'[Author: Ann][Name: Held Mod][Mod Version: 1.0][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader({ name: 'Held Mod', version: '1.0' }),
 	DASHES,
 	'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;}'

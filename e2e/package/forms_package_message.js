@@ -3,7 +3,7 @@
 // and whose controls are disabled. The position checks come first, so a too-low max clock is
 // not yet repaired.
 const file = await writeModFile('in.fkmod', [
-	'[Author: Tester][Name: Form mod][Mod Version: 1.0][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader({ author: 'Tester', name: 'Form mod', version: '1.0' }),
 	DASHES,
 	'Packages{',
 	'16 pin DIP|1000|5|10|1|1|1|0|5000|0|DIP14;}'
@@ -12,7 +12,7 @@ await loadFromMenu(file);
 click(await waitFor('.package-item'));
 // The file gives the package no research entry: the form offers the default one.
 await waitFor('.research-fieldset');
-const fieldOf = (label) => $$('.package-form label').find((l) => l.textContent.trim().startsWith(label)).querySelector('input');
+const fieldOf = packageField;
 typeInto(fieldOf('X position'), '110.5');
 typeInto(fieldOf('Max clock'), '150');
 click('.package-form button[aria-label="Confirm"]');

@@ -2,7 +2,7 @@
 // The package form on a researched package: no research fields, the "Researched" box ticked at
 // the bottom of a fixed-width column, the custom name field hidden but keeping its space.
 const file = await writeModFile('in.fkmod', [
-	'[Author: Tester][Name: Form mod][Mod Version: 1.0][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader({ author: 'Tester', name: 'Form mod', version: '1.0' }),
 	DASHES,
 	'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|500000|3|DIP18;}'

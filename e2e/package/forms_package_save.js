@@ -2,7 +2,7 @@
 // Opens a researched package, unticks "Researched", places its research at X 36.5, renames it to
 // "300 pin Nova" and confirms (Enter alone does not); after "Save mod file" the file holds the
 // package in its place and its research entry appended, exactly.
-const header = ['[Author: Tester][Name: Form mod][Mod Version: 1.0][Supported Version: 0.2.12][Tool Version: 1.0.0]', DASHES];
+const header = [modHeader({ author: 'Tester', name: 'Form mod', version: '1.0' }), DASHES];
 const file = await writeModFile('in.fkmod', [...header,
 	'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',

@@ -2,7 +2,7 @@
 // The package form on a package that must be researched: the research fields filled from its
 // entry beside Stats and Basics, with the three-line tooltip of "X position" showing.
 const file = await writeModFile('in.fkmod', [
-	'[Author: Tester][Name: Form mod][Mod Version: 1.0][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader({ author: 'Tester', name: 'Form mod', version: '1.0' }),
 	DASHES,
 	'Packages{',
 	'300 pin Nova|250000|30|42.5|10|8|6|0|1500000|5|PGAGold;}',

@@ -5,7 +5,7 @@
 // borders, package and chip pictures, split clock labels, short labels under an empty first
 // line and an open tooltip.
 const file = await writeModFile('preview.fkmod', [
-	'[Author: Tester][Name: Preview mod][Mod Version: 1.0][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader({ author: 'Tester', name: 'Preview mod', version: '1.0' }),
 	DASHES,
 	'Packages{',
 	'300 pin Nova|90000|40|25|10|10|10|0|90000|2|PGAGold;',

@@ -2,7 +2,7 @@
 // Hostile mod files through the real load flow: each ends with its message or a loaded mod,
 // the window keeps painting, and a refused file leaves the mod loaded before it in place.
 const dir = await e2eHost('tempDir');
-const HEADER = '[Author: A][Name: Kept][Mod Version: 1][Supported Version: 0.2.12][Tool Version: 1.0.0]\n';
+const HEADER = `${modHeader({ author: 'A', name: 'Kept', version: '1' })}\n`;
 const DASHES_LINE = `${DASHES}\n`;
 const ROW = '20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;';
 const INVALID = 'Given mod file is empty or invalid.';

@@ -11,7 +11,7 @@ const settings = await waitFor(() => buttonNamed('Mod settings', 'aside'));
 click(settings);
 
 const form = await waitFor('form.form');
-const fieldOf = (label) => $$('form label').find((l) => l.textContent.trim().startsWith(label)).querySelector('input');
+const fieldOf = settingsField;
 const press = (field, key) => {
 	field.focus();
 	return pressKeys(['key', key]);
@@ -38,7 +38,7 @@ await e2eHost('queueSave', out);
 click(buttonNamed('Save mod file', 'aside'));
 await waitFor(() => e2eHost('exists', { path: out }));
 const { text } = await e2eHost('readFile', { path: out });
-const expected = ['[Author: Tester][Name: Chip Works][Mod Version: 2.0][Supported Version: 0.2.12][Tool Version: 1.0.0]', ...rest].join('\n');
+const expected = [modHeader({ author: 'Tester', name: 'Chip Works', version: '2.0' }), ...rest].join('\n');
 assert(text === expected, `file:\n${text}`);
 click('form button[aria-label="Cancel"]');
 await waitFor('.package-item');

@@ -2,7 +2,7 @@
 // While the settings form waits for the tool's version it takes no edits; an answer that arrives
 // after Cancel is dropped and the mod's header stays as it was.
 const file = await writeModFile('in.fkmod', [
-	'[Author: Tester][Name: Old name][Mod Version: 1.0][Supported Version: 0.2.12][Tool Version: 0.9.0]',
+	modHeader({ author: 'Tester', name: 'Old name', version: '1.0', toolVersion: '0.9.0' }),
 	DASHES,
 	'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;}'
@@ -10,7 +10,7 @@ const file = await writeModFile('in.fkmod', [
 await loadFromMenu(file);
 click(await waitFor(() => buttonNamed('Mod settings', 'aside')));
 await waitFor('form.form');
-const fieldOf = (label) => $$('form label').find((l) => l.textContent.trim().startsWith(label)).querySelector('input');
+const fieldOf = settingsField;
 typeInto(fieldOf('Mod name'), ' [New] name ');
 
 const slowHost = holdHostAnswers();
