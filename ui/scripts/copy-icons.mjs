@@ -13,10 +13,13 @@ const NAMES = [
 	'check',
 	'clear',
 	'delete',
+	'error',
+	'fact-check',
 	'preview',
 	'save',
 	'science',
-	'toc'
+	'toc',
+	'warning'
 ];
 
 function adapt(svg, name) {
