@@ -12,7 +12,7 @@ import svelteConfig from './svelte.config.js';
 const SCREENS = ['menu', 'new', 'editor'];
 const PLAIN_TYPESCRIPT = { regex: '^(svelte|\\$app|@sveltejs)(/|$)', message: 'model/ is plain TypeScript, without Svelte.' };
 const MODEL_ALONE = 'model/ imports no other interface folder.';
-const EDITOR_ROOMS = '{table,package,settings,preview}';
+const EDITOR_ROOMS = '{table,package,settings,preview,check}';
 
 /** An import of a top-level interface folder, from any depth. */
 function folders(names, message) {

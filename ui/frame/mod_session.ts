@@ -2,8 +2,8 @@
 // through, its saved state, saving it, and the calls the host makes about it. One per page, made
 // by the root frame. Every change of the mod passes through `publish`, and every save through
 // `save`: an edit history, a recovery copy or a check that follows the mod hooks in there.
-import { get, writable, type Readable } from 'svelte/store';
-import { writesReadably, type Mod } from '../model';
+import { derived, get, writable, type Readable } from 'svelte/store';
+import { checkMod, writesReadably, type Mod, type ModProblem } from '../model';
 import { HandedFiles, type FileOpener } from './handed_files';
 import { failureText } from './host';
 import { ModChanges } from './mod_changes';
@@ -31,6 +31,8 @@ export const LOADING_ANOTHER_MOD = 'Loading another mod';
 
 export class ModSession {
 	readonly store: ModStore;
+	/** The problems of the held mod, found once per publish while a screen shows them. */
+	readonly problems: Readable<readonly ModProblem[]>;
 	readonly #changes: ModChanges;
 	readonly #handedFiles = new HandedFiles();
 	readonly #closingSave = writable(false);
@@ -42,6 +44,7 @@ export class ModSession {
 	/** `held` counts as loaded. */
 	constructor(held?: Mod) {
 		this.store = writable(held);
+		this.problems = derived(this.store, (mod) => (mod ? checkMod(mod) : []));
 		this.#changes = new ModChanges(this.store);
 	}
 
