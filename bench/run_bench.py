@@ -54,6 +54,7 @@ ROWS = [
     ("  stripped", "executable_stripped_bytes", "B", None, None),
     ("model write 10k (Node)", "model_write_10k_ms", "ms", None, None),
     ("model read 10k (Node)", "model_read_10k_ms", "ms", None, None),
+    ("check 10k (Node)", "check_10k_ms", "ms", "<= 30", lambda f: f["check_10k_ms"] <= 30),
 ]
 
 

@@ -31,7 +31,8 @@ def model(out_dir):
     report = out_dir / "model.json"
     if not report.exists():
         return {}
-    names = {"writeModFile": "model_write_10k_ms", "readModFile": "model_read_10k_ms"}
+    names = {"writeModFile": "model_write_10k_ms", "readModFile": "model_read_10k_ms",
+             "checkMod": "check_10k_ms"}
     figures = {}
     for file in json.loads(report.read_text())["files"]:
         for group in file["groups"]:

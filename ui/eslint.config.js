@@ -10,14 +10,15 @@ import ts from 'typescript-eslint';
 import svelteConfig from './svelte.config.js';
 
 const SCREENS = ['menu', 'new', 'editor'];
-const EDITOR_ROOMS = '{table,package,settings,preview}';
+const PLAIN_TYPESCRIPT = { regex: '^(svelte|\\$app|@sveltejs)(/|$)', message: 'model/ is plain TypeScript, without Svelte.' };
+const MODEL_ALONE = 'model/ imports no other interface folder.';
+const EDITOR_ROOMS = '{table,package,settings,preview,check}';
 
 /** An import of a top-level interface folder, from any depth. */
 function folders(names, message) {
 	return { regex: `^(\\.\\./)+(${names.join('|')})(/|$)`, message };
 }
 
-const WITHOUT_SVELTE = { regex: '^(svelte|\\$app|@sveltejs)(/|$)', message: 'model/ is plain TypeScript, without Svelte.' };
 const ABOVE_THEME = folders(['frame', ...SCREENS, 'routes'], 'theme/ sits below the frame and the screens.');
 const ABOVE_FRAME = folders([...SCREENS, 'routes'], 'frame/ sits below the screens.');
 const ROUTES = folders(['routes'], 'The routes mount the screens; nothing imports them.');
@@ -76,21 +77,9 @@ export default defineConfig(
 	},
 
 	// The layers.
-	imports(
-		['model/**'],
-		[
-			WITHOUT_SVELTE,
-			{ regex: '^\\.\\./', message: 'model/ imports no other interface folder.' }
-		]
-	),
-	// The records of the model's tests, beside the model.
-	imports(
-		['model/testing/**'],
-		[
-			WITHOUT_SVELTE,
-			{ regex: '^\\.\\./\\.\\./', message: 'model/ imports no other interface folder.' }
-		]
-	),
+	imports(['model/**'], [PLAIN_TYPESCRIPT, { regex: '^\\.\\./', message: MODEL_ALONE }]),
+	// The specs' shared records and examples, from the model they are records of.
+	imports(['model/testing/**'], [PLAIN_TYPESCRIPT, { regex: '^\\.\\./\\.\\./', message: MODEL_ALONE }]),
 	imports(['theme/**'], [ABOVE_THEME]),
 	imports(['frame/**'], [ABOVE_FRAME]),
 	// The root frame's tests mount the root layout, which installs the frame's rules.

@@ -142,10 +142,18 @@ describe('layout', () => {
 	it('shows the sidebar entries with their icons, marking the open view', async () => {
 		show(sampleMod());
 		const entries = [...document.querySelectorAll('aside button.aside-btn')];
-		expect(entries.map((entry) => entry.textContent)).toEqual(['Preview R&D', 'Mod settings', 'Save mod file', 'Undo', 'Redo', 'Back to menu']);
+		expect(entries.map((entry) => entry.querySelector('.btn-menu-text')?.textContent)).toEqual([
+			'Preview R&D',
+			'Mod settings',
+			'Check mod',
+			'Save mod file',
+			'Undo',
+			'Redo',
+			'Back to menu'
+		]);
 		const icons = entries.map((entry) => entry.querySelector('icon.btn-menu') as HTMLElement);
 		expect(icons.map((icon) => icon.style.backgroundImage)).toEqual(
-			['preview', 'toc', 'save', 'undo', 'redo', 'arrow-back'].map((name) => `url("/icons/${name}.svg")`)
+			['preview', 'toc', 'fact-check', 'save', 'undo', 'redo', 'arrow-back'].map((name) => `url("/icons/${name}.svg")`)
 		);
 		expect(document.querySelectorAll('.aside-active')).toHaveLength(0);
 		await fireEvent.click(entries[1]);
@@ -407,6 +415,90 @@ describe('sidebar views', () => {
 		show(sampleMod());
 		await fireEvent.click(screen.getByRole('button', { name: 'Back to menu' }));
 		expect(navigate).toHaveBeenCalledWith('/');
+	});
+});
+
+describe('the mod check', () => {
+	// Errors: packages 0 and 1 share a name, 1 lacks its research entry. Warnings: the game
+	// version, the boxes of packages 2 and 3 on each other, the research entry "Lost" of no package.
+	function troubledMod(): Mod {
+		return modOf(
+			[pckg('21 pin Foo'), pckg('21 pin Foo', { res: 0 }), pckg('300 pin Nova', { res: 0 }), pckg('8 pin Bar', { res: 0 })],
+			[research('300 pin Nova'), research('Lost'), research('8 pin Bar')],
+			{ gameVersion: '0.1' }
+		);
+	}
+	const checkEntry = () => document.querySelectorAll('aside button.aside-btn')[2];
+	const fixOf = (name: string, text: RegExp) =>
+		screen
+			.getAllByRole('listitem')
+			.find((item) => item.querySelector('bdi')?.textContent === name && text.test(item.textContent ?? ''))!
+			.querySelector('button')!;
+	async function openCheck(): Promise<void> {
+		await fireEvent.click(checkEntry());
+	}
+
+	it('counts errors and warnings in the sidebar entry, and follows every change', async () => {
+		const mod = show(troubledMod())!;
+		expect(checkEntry().getAttribute('aria-label')).toBe('Check mod: 3 errors, 4 warnings');
+		expect([...checkEntry().querySelectorAll('.badge')].map((badge) => badge.textContent)).toEqual(['3', '4']);
+		mod.packages[1].name = '22 pin Foo';
+		mod.packages[1].res = 1;
+		mod.meta.gameVersion = '0.2.12';
+		store.set(mod);
+		await tick();
+		expect(checkEntry().getAttribute('aria-label')).toBe('Check mod: 3 warnings');
+		expect(checkEntry().querySelector('.badge.errors')).toBeNull();
+	});
+
+	it('marks the rows of packages with problems, listing them in the tooltip', () => {
+		show(troubledMod());
+		const marks = bodyRows().map((row) => row.querySelector<HTMLElement>('.problem-mark')?.dataset.tooltip);
+		// The second row stands for the first package of its name, as a click on it opens it.
+		const first = 'Another package of this mod has the same name.';
+		const covers = (name: string) => `Its box in the research tree covers the box of "${name}".`;
+		expect(marks).toEqual([first, first, covers('8 pin Bar'), covers('300 pin Nova')]);
+		expect(bodyRows()[2].querySelector('[role="img"]')?.getAttribute('aria-label')).toBe(`Warnings: ${covers('8 pin Bar')}`);
+		expect(bodyRows()[0].querySelector('icon')?.getAttribute('style')).toContain('--color-problem-error');
+		expect(bodyRows()[3].querySelector('.problem-mark icon')?.getAttribute('style')).toContain('--color-problem-warning');
+	});
+
+	it('opens the package editor on the package of a problem, the later of a shared name without the first one\'s research', async () => {
+		show(troubledMod());
+		await openCheck();
+		await fireEvent.click(fixOf('21 pin Foo', /no research entry/));
+		expect(edited()).toMatchObject({ modIndex: 1, pckg: { name: '21 pin Foo', res: 0 }, ownResearch: null });
+	});
+
+	it('opens the settings for a header problem and the preview on the box for a placement problem', async () => {
+		show(troubledMod());
+		await openCheck();
+		await fireEvent.click(fixOf('Mod settings', /game version/));
+		expect((screen.getByLabelText('Settings name') as HTMLInputElement).value).toBe('Tiny Chips');
+		await openCheck();
+		await fireEvent.click(fixOf('8 pin Bar', /covers/));
+		expect(screen.getByRole('region', { name: 'Research preview' }).dataset.box).toBe('3');
+	});
+
+	it('removes a research entry of no package in one published change, and the panel follows', async () => {
+		const mod = show(troubledMod())!;
+		await openCheck();
+		const published = vi.fn();
+		const stop = store.subscribe(published);
+		published.mockClear();
+		await fireEvent.click(fixOf('Lost', /belongs to no package/));
+		stop();
+		expect(mod.research?.map((entry) => entry.name)).toEqual(['300 pin Nova', '8 pin Bar']);
+		expect(published).toHaveBeenCalledTimes(1);
+		expect(screen.queryByText(/belongs to no package/)).toBeNull();
+		expect(screen.getByRole('region', { name: 'Check mod' })).toBeTruthy();
+	});
+
+	it('closes by its own button, handing the focus back to its entry', async () => {
+		show(troubledMod());
+		await openCheck();
+		await fireEvent.click(screen.getByRole('button', { name: 'Close' }));
+		expect(document.querySelector('table')).not.toBeNull();
 	});
 });
 

@@ -16,6 +16,7 @@ import {
 	restorePackage,
 	type Mod,
 	type ModMeta,
+	type ModProblem,
 	type OwnResearch,
 	type PackageEntry,
 	type RemovedPackage,
@@ -26,6 +27,7 @@ import type { EditContext } from './package/edit_context';
 import { PACKAGE_MESSAGES } from './package/package_messages';
 import { packageNameRefusal } from './package/package_name_checks';
 import { applySettings } from './settings/save_settings';
+import { problemsByPackageName, type PackageProblems } from './table/row_problems';
 import { sortRows, type SortField, type SortKey } from './table/table_sort';
 
 /** Fresh copies of the mod's packages, in mod order; every field is a plain value. */
@@ -62,6 +64,7 @@ export class EditorState {
 	readonly #mod: { current: Mod | undefined };
 	readonly #unsaved: { current: boolean };
 	readonly #history: { current: HistoryOffer };
+	readonly #problems: { current: readonly ModProblem[] };
 	readonly #detach: () => void;
 	/** The open form's edits, as the form reported them. */
 	#form: FormDraft | undefined;
@@ -78,6 +81,7 @@ export class EditorState {
 		this.#mod = fromStore(session.store);
 		this.#unsaved = fromStore(session.unsaved);
 		this.#history = fromStore(session.history);
+		this.#problems = fromStore(session.problems);
 		if (this.#mod.current) this.rows = copyPackages(this.#mod.current);
 		this.#detach = session.attachEditor({
 			formChanged: () => this.#form?.changed() ?? false,
@@ -100,6 +104,14 @@ export class EditorState {
 	get history(): HistoryOffer {
 		return this.#history.current;
 	}
+
+	/** What the mod check finds in the mod as last published. */
+	get problems(): readonly ModProblem[] {
+		return this.#problems.current;
+	}
+
+	/** The problems of the package each table row stands for, by name. */
+	readonly rowProblems: ReadonlyMap<string, PackageProblems> = $derived(problemsByPackageName(this.problems, this.mod));
 
 	/** Stops the undo period and leaves the session; the screen is being left. */
 	dispose(): void {
@@ -125,10 +137,18 @@ export class EditorState {
 
 	/** Opens the first package of the mod that bears this name in the package editor. */
 	openPackage(name: string): void {
+		this.#openPackageAt(this.#current().packages.findIndex((pckg) => pckg.name === name));
+	}
+
+	// A later package of a shared name has no research entry of its own: its name finds the first
+	// one's, which it must not take over.
+	#openPackageAt(modIndex: number): void {
 		const mod = this.#current();
-		const modIndex = mod.packages.findIndex((pckg) => pckg.name === name);
-		if (modIndex < 0) return;
-		this.#openAt(modIndex, researchToEdit(mod, mod.packages[modIndex]));
+		const pckg = mod.packages[modIndex];
+		if (!pckg) return;
+		const first = mod.packages.findIndex((other) => other.name === pckg.name) === modIndex;
+		if (first) this.#openAt(modIndex, researchToEdit(mod, pckg));
+		else this.#openAt(modIndex, undefined, null);
 	}
 
 	#openAt(modIndex: number, research: ResearchEntry | undefined, ownResearch?: OwnResearch): void {
@@ -242,13 +262,39 @@ export class EditorState {
 		this.#show(this.view.kind === 'preview' ? TABLE_VIEW : { kind: 'preview' });
 	}
 
-	closePreview(): void {
+	toggleCheck(): void {
+		this.#show(this.view.kind === 'check' ? TABLE_VIEW : { kind: 'check' });
+	}
+
+	/** The preview's or the check's own close button. */
+	closeView(): void {
 		this.#show(TABLE_VIEW);
+	}
+
+	/** Takes the user to where a problem of the mod check is fixed: the package form, the settings
+	 *  form or the package's box in the preview; a research entry of no package is removed. */
+	fixProblem({ fix, record }: ModProblem): void {
+		if (record.kind === 'header') this.#showSettings();
+		else if (record.kind === 'research') this.#removeResearch(record.index);
+		else if (fix === 'showBox') this.#show({ kind: 'preview', box: record.index });
+		else this.#openPackageAt(record.index);
+	}
+
+	// One publish: an edit history takes the removal as one step.
+	#removeResearch(index: number): void {
+		const mod = this.#current();
+		mod.research?.splice(index, 1);
+		this.#session.publish(mod);
 	}
 
 	/** Opens the settings form on a fresh copy of the header, or closes it dropping its edits. */
 	toggleSettings(): void {
-		this.#show(this.view.kind === 'settings' ? TABLE_VIEW : { kind: 'settings', copy: { ...this.#current().meta } });
+		if (this.view.kind === 'settings') this.#show(TABLE_VIEW);
+		else this.#showSettings();
+	}
+
+	#showSettings(): void {
+		this.#show({ kind: 'settings', copy: { ...this.#current().meta } });
 	}
 
 	/** The session's save flow. Resolves true once the file is written. */

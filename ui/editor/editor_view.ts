@@ -1,5 +1,6 @@
 // What fills the editor's main area: the package table (with the sidebar), the package form on
-// the package being edited, the settings form on its working copy of the header, or the preview.
+// the package being edited, the settings form on its working copy of the header, the preview
+// (brought to one package's box), or the mod check's list of problems.
 import type { ModMeta } from '../model';
 import type { EditContext } from './package/edit_context';
 
@@ -7,7 +8,8 @@ export type EditorView =
 	| { kind: 'table' }
 	| { kind: 'package'; edit: EditContext }
 	| { kind: 'settings'; copy: ModMeta }
-	| { kind: 'preview' };
+	| { kind: 'preview'; box?: number }
+	| { kind: 'check' };
 
 export type EditorViewKind = EditorView['kind'];
 

@@ -4,8 +4,8 @@
 // `save`: an edit history, a recovery copy or a check that follows the mod hooks in there.
 // While the mod has unsaved changes, a recovery copy of it is kept; the recovery copies left from
 // before are offered once per page.
-import { get, writable, type Readable } from 'svelte/store';
-import { writesReadably, type Mod, type RecoveryCopy } from '../model';
+import { derived, get, writable, type Readable } from 'svelte/store';
+import { checkMod, writesReadably, type Mod, type ModProblem, type RecoveryCopy } from '../model';
 import { EditHistory, type HistoryOffer, type StepMoved, type StepName } from './edit_history';
 import { HandedFiles, type FileOpener } from './handed_files';
 import { failureText } from './host';
@@ -36,6 +36,8 @@ export const LOADING_ANOTHER_MOD = 'Loading another mod';
 
 export class ModSession {
 	readonly store: ModStore;
+	/** The problems of the held mod, found once per publish while a screen shows them. */
+	readonly problems: Readable<readonly ModProblem[]>;
 	readonly #changes: ModChanges;
 	readonly #history = new EditHistory();
 	readonly #handedFiles = new HandedFiles();
@@ -57,6 +59,7 @@ export class ModSession {
 	/** `held` counts as loaded. */
 	constructor(held?: Mod) {
 		this.store = writable(held);
+		this.problems = derived(this.store, (mod) => (mod ? checkMod(mod) : []));
 		this.#changes = new ModChanges(this.store);
 		this.#history.reset(held);
 		// After the changes' own subscriber: it has told whether the mod is unsaved.

@@ -11,6 +11,9 @@ export interface BaseResearch {
 	readonly y: number;
 }
 
+/** The tab of the research tree that holds the CPU packages: the one the tool draws and compares names with. */
+export const CPU_TAB = 'CPU';
+
 type Row = readonly [
 	name: string,
 	tab: string,

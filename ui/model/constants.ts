@@ -7,6 +7,8 @@ export const MAX_RESEARCH_Y = 19;
 export const PIN_COUNT_MIN = 2;
 export const PIN_COUNT_MAX = 9999;
 export const PACKAGE_NAME_PART_MAX = 10;
+/** Longest package name the package editor stores. */
+export const PACKAGE_NAME_MAX = 21;
 /** Smallest `maxClock`, in kHz. */
 export const MAX_CLOCK_MIN = 200;
 

@@ -8,6 +8,7 @@ export {
 	MOD_AUTHOR_MAX,
 	MOD_NAME_MAX,
 	MOD_VERSION_MAX,
+	PACKAGE_NAME_MAX,
 	PACKAGE_NAME_PART_MAX,
 	PIN_COUNT_MAX,
 	PIN_COUNT_MIN,
@@ -38,7 +39,27 @@ export { readModFile } from './mod_file_reader';
 export { writeModFile, writesReadably } from './mod_file_writer';
 export { copyOfMod, writtenAlike } from './mod_snapshot';
 export { applyStep, packageLeft, stepBetween, type ListSplice, type ModStep, type StepWay } from './mod_step';
-export { buildPackageName, parsePackageName, type PackageNameParts } from './package_name';
+export { buildPackageName, isValidPackageName, parsePackageName, type PackageNameParts } from './package_name';
 export { choosePackageImage, PACKAGE_IMAGES, packageImagePath, type PackageImageKey } from './package_images';
-export { BaseResearchCatalogue, type BaseResearch } from './base_catalogue';
+export { BaseResearchCatalogue, CPU_TAB, type BaseResearch } from './base_catalogue';
 export { readRecoveryCopy, RECOVERY_FORMAT, writeRecoveryCopy, type RecoveryCopy } from './recovery_copy';
+export {
+	boxesCover,
+	placeBox,
+	RD_BOX_BORDER,
+	RD_BOX_OUTER_SIZE,
+	RD_BOX_SIZE,
+	RD_GRID_UNIT,
+	type BoxPlace,
+	type GridItem
+} from './research_grid';
+export { isInResearchTree, researchTree, type ResearchItem, type TreeBox } from './research_tree';
+export { checkMod } from './mod_check';
+export {
+	PROBLEM_RULES,
+	type ModProblem,
+	type ProblemCode,
+	type ProblemFix,
+	type ProblemRecord,
+	type ProblemSeverity
+} from './mod_problems';

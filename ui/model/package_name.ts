@@ -1,5 +1,5 @@
 import { numberToText } from './numbers';
-import { PACKAGE_NAME_PART_MAX, PIN_COUNT_MAX, PIN_COUNT_MIN } from './constants';
+import { PACKAGE_NAME_MAX, PACKAGE_NAME_PART_MAX, PIN_COUNT_MAX, PIN_COUNT_MIN } from './constants';
 import type { PackageType } from './types';
 
 export interface PackageNameParts {
@@ -35,4 +35,15 @@ export function parsePackageName(text: string): PackageNameParts | undefined {
 /** The plain form in which the package editor writes a name: "14 pin DIP". */
 export function buildPackageName(numPins: number, packageName: string): string {
 	return `${numberToText(numPins)} pin ${packageName}`;
+}
+
+/** Whether the package editor stores a name: not too long, a package name somewhere in it, and
+ *  neither "|" nor ";", which would cut its line into other fields when the file is read back. */
+export function isValidPackageName(name: string): boolean {
+	return (
+		name.length <= PACKAGE_NAME_MAX &&
+		parsePackageName(name) !== undefined &&
+		!name.includes('|') &&
+		!name.includes(';')
+	);
 }

@@ -13,12 +13,15 @@ const NAMES = [
 	'check',
 	'clear',
 	'delete',
+	'error',
+	'fact-check',
 	'preview',
 	'redo',
 	'save',
 	'science',
 	'toc',
-	'undo'
+	'undo',
+	'warning'
 ];
 
 function adapt(svg, name) {

@@ -11,3 +11,11 @@ it('draws the named icon as a decorative icon element, passing other attributes 
 	expect(icon.getAttribute('aria-hidden')).toBe('true');
 	expect(icon.className).toBe('sort-mark');
 });
+
+it('draws a tinted icon as its picture cut out of the colour', () => {
+	const { container } = render(Icon, { name: 'warning', tint: 'rgb(239, 108, 0)' });
+	const icon = container.querySelector('icon') as HTMLElement;
+	expect(icon.getAttribute('style')).toContain('-webkit-mask: url(/icons/warning.svg) center / cover no-repeat');
+	expect(icon.style.backgroundColor).toBe('rgb(239, 108, 0)');
+	expect(icon.style.backgroundImage).toBe('');
+});

@@ -2,16 +2,15 @@ import { describe, expect, it } from 'vitest';
 import {
 	findResearchByName,
 	NEW_RESEARCH_DEFAULTS,
-	replacePackage,
-	researchToEdit,
 	type Mod,
 	type PackageEntry,
 	type ResearchEntry
 } from '../../model';
 import { modOf, packageOf as pckg } from '../../model/testing/records';
-import { PackageForm } from './package_form.svelte';
+import type { PackageForm } from './package_form.svelte';
 import { PACKAGE_MESSAGES } from './package_messages';
-import { packageNameRefusal } from './package_name_checks';
+import { confirmForm as confirm, openForm as open } from './testing/form_steps';
+
 const entry = (name: string, fields: Partial<ResearchEntry> = {}): ResearchEntry => ({
 	...NEW_RESEARCH_DEFAULTS('DIP', name),
 	x: 3,
@@ -32,23 +31,6 @@ function sampleMod(): Mod {
 		],
 		[entry('Unrelated'), entry('16 pin DIP', { tab: 'Tech', category: 'PGA' }), entry('20 pin PGA')]
 	);
-}
-
-// Hands the form deep copies, as the editor does when a row is clicked.
-function open(mod: Mod, modIndex: number): PackageForm {
-	const stored = mod.packages[modIndex];
-	const research = researchToEdit(mod, stored);
-	return new PackageForm(structuredClone(stored), research && structuredClone(research));
-}
-
-// Confirms as the form does, with the editor's checks of the name against the mod and the base
-// game, then stores what it accepted as the editor does.
-function confirm(form: PackageForm, mod: Mod, modIndex: number): string | undefined {
-	const refusal = form.confirm((name) => packageNameRefusal(mod, modIndex, name));
-	if (refusal) return refusal;
-	const { pckg, research } = form.copies();
-	replacePackage(mod, modIndex, pckg, research, undefined);
-	return undefined;
 }
 
 type Case = {

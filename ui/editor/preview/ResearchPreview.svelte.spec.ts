@@ -65,3 +65,17 @@ it('keeps the tree it opened with while the mod changes, and closes through its 
 	await fireEvent.keyDown(document.body, { key: 'Escape' });
 	expect(onExit).toHaveBeenCalledTimes(2);
 });
+
+it('opens on a package\'s box, scrolled to the middle of the area and ringed', () => {
+	const scrollTo = vi.fn();
+	Element.prototype.scrollTo = scrollTo;
+	try {
+		const { container } = render(ResearchPreview, { props: { mod: modWithNova(), box: 0, onExit: vi.fn() } });
+		const shown = [...container.querySelectorAll<HTMLElement>('.box.shown-box')];
+		expect(shown.map((box) => box.dataset.tooltip?.split('\n')[0])).toStrictEqual(['300 pin Nova']);
+		// jsdom lays nothing out: the area has no size, and the box's place is the middle.
+		expect(scrollTo).toHaveBeenCalledWith({ left: 3645 + 44, top: 24 + 44, behavior: 'instant' });
+	} finally {
+		Reflect.deleteProperty(Element.prototype, 'scrollTo');
+	}
+});

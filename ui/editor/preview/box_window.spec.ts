@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
+import { RD_BOX_OUTER_SIZE, RD_GRID_UNIT } from '../../model';
 import { farCorner, itemsNear, type Viewport } from './box_window';
-import { RD_BOX_OUTER_SIZE, RD_GRID_UNIT } from './research_box';
 
 const at = (name: string, left: number, top: number) => ({ name, place: { left, top, gridRow: 0 } });
 const names = (items: readonly { name: string }[]) => items.map((item) => item.name);

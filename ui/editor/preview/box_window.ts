@@ -1,7 +1,7 @@
 // Which boxes of the preview are drawn: those near the drawing area's viewport. Every box has a
 // worked-out place, so the others need not exist; one spacer at the far corner keeps the area
 // scrolling as far as it would with every box there.
-import { RD_BOX_OUTER_SIZE, RD_GRID_UNIT, type BoxPlace } from './research_box';
+import { RD_BOX_OUTER_SIZE, RD_GRID_UNIT, type BoxPlace } from '../../model';
 
 /** The part of the drawing area in view, in the boxes' coordinates (from its padding edge). */
 export interface Viewport {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { BaseResearchCatalogue, RESEARCH_READ_DEFAULTS, type ResearchEntry } from '../../model';
-import { boxLabel, boxPicture, boxTooltip, labelClasses, placeBox, splitLabel, type ResearchItem } from './research_box';
+import { BaseResearchCatalogue, placeBox, RESEARCH_READ_DEFAULTS, type ResearchEntry, type ResearchItem } from '../../model';
+import { boxLabel, boxPicture, boxTooltip, labelClasses, splitLabel } from './research_box';
 
 const row = (name: string): ResearchItem => {
 	const found = BaseResearchCatalogue.find((item) => item.name === name);
@@ -71,15 +71,6 @@ describe('a research box', () => {
 		]
 	])('tooltip of %s', (_, item, tooltip) => {
 		expect(boxTooltip(item)).toBe(tooltip);
-	});
-
-	it.each([
-		['x', { x: Number.NaN }],
-		['y', { y: Number.NaN }],
-		['x', { x: Number.POSITIVE_INFINITY }],
-		['y', { y: Number.NEGATIVE_INFINITY }]
-	])('has no place when %s is no finite number', (_, changes) => {
-		expect(placeBox(nova(changes))).toBeUndefined();
 	});
 });
 

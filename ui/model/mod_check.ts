@@ -1,0 +1,81 @@
+// The check on a whole mod: what the game would trip on and what is probably unintended. Each
+// record is looked at once; maps of names and of the research tree's grid stand in for comparing
+// records pair by pair.
+import { BaseResearchCatalogue, CPU_TAB, type BaseResearch } from './base_catalogue';
+import { coveredBoxes } from './box_covers';
+import { checkHeader } from './header_checks';
+import { ProblemList, type ModProblem } from './mod_problems';
+import { checkPackage } from './package_checks';
+import { firstResearchByName } from './package_research';
+import { PROBLEM_TEXTS } from './problem_texts';
+import { researchTree } from './research_tree';
+import type { Mod, PackageEntry, ResearchEntry } from './types';
+
+/** The mod's package names: the position of each name's first package, and which packages share their name. */
+interface PackageNames {
+	firstOf: Map<string, number>;
+	shared: boolean[];
+	/** A package whose name an earlier one bears: its box is that one's. */
+	later: boolean[];
+}
+
+function packageNames(packages: readonly PackageEntry[]): PackageNames {
+	const none = () => new Array<boolean>(packages.length).fill(false);
+	const names: PackageNames = { firstOf: new Map(), shared: none(), later: none() };
+	packages.forEach(({ name }, index) => {
+		const first = names.firstOf.get(name);
+		if (first === undefined) names.firstOf.set(name, index);
+		else names.shared[index] = names.shared[first] = names.later[index] = true;
+	});
+	return names;
+}
+
+/**
+ * For each package whose box covers another box of the tree, the base game's or the mod's: that
+ * box's name. Two packages of one name show the same entry twice: that is one box, the first
+ * package's, and the shared name an error already.
+ */
+function coveringPackages(
+	mod: Mod,
+	base: readonly BaseResearch[],
+	names: PackageNames,
+	firstByName: ReadonlyMap<string, ResearchEntry>
+): (string | undefined)[] {
+	const boxes = researchTree(mod, base, firstByName).filter(
+		(box) => box.packageIndex === undefined || !names.later[box.packageIndex]
+	);
+	const covered = coveredBoxes(boxes, (box) => box.packageIndex !== undefined);
+	const coveredNames = new Array<string | undefined>(mod.packages.length).fill(undefined);
+	boxes.forEach(({ packageIndex }, index) => {
+		const other = covered[index];
+		if (packageIndex !== undefined && other) coveredNames[packageIndex] = other.res.name;
+	});
+	return coveredNames;
+}
+
+function checkOrphans(research: readonly ResearchEntry[], firstPackage: ReadonlyMap<string, number>, found: ProblemList): void {
+	research.forEach((entry, index) => {
+		if (!firstPackage.has(entry.name))
+			found.add('orphanResearch', { kind: 'research', index }, PROBLEM_TEXTS.orphanResearch(entry.name));
+	});
+}
+
+/**
+ * Every problem of the mod: errors first, then warnings; within each, the header's, then the
+ * packages' in package order, then the research entries' that belong to no package, in list order.
+ */
+export function checkMod(mod: Mod, base: readonly BaseResearch[] = BaseResearchCatalogue): ModProblem[] {
+	const names = packageNames(mod.packages);
+	const firstResearch = firstResearchByName(mod.research);
+	const context = {
+		sharedName: names.shared,
+		baseNames: new Set(base.filter((row) => row.tab === CPU_TAB).map((row) => row.name)),
+		firstResearch,
+		coveredBoxes: coveringPackages(mod, base, names, firstResearch)
+	};
+	const found = new ProblemList();
+	checkHeader(mod.meta, found);
+	mod.packages.forEach((pckg, index) => checkPackage(pckg, index, context, found));
+	checkOrphans(mod.research ?? [], names.firstOf, found);
+	return found.all();
+}
