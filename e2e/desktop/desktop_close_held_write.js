@@ -4,7 +4,7 @@
 // once it has ended, and the window stays open while anything is unsaved (here the second save's
 // dialog is cancelled).
 const file = await writeModFile('tiny.fkmod', [
-	'[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader(),
 	DASHES, 'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',
 	'24 pin Zed|50|10|10|1|1|1|1|5000|0|DIP24;',

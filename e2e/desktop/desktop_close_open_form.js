@@ -30,21 +30,11 @@ click('.notification button');
 await waitFor(() => !$('.notification'));
 typeInto(packageField('Pin count'), '20');
 const saved = `${await e2eHost('tempDir')}/saved.fkmod`;
-await e2eHost('queueSave', saved);
-let checked = '';
-const save = window.fkPage.saveBeforeClose;
-window.fkPage.add({
-	saveBeforeClose: async () => {
-		const written = await save();
-		const { text } = await e2eHost('readFile', { path: saved });
-		checked = text.includes('\n20 pin DIP|777|5|') ? 'ok' : text;
-		return written && checked === 'ok';
-	}
-});
+const verdict = await judgeSaveBeforeClose(saved, (text) => (text.includes('\n20 pin DIP|777|5|') ? 'ok' : text));
 await e2eHost('answerNextQuestion', { button: 'Save\u2026', screenshot: 'desktop_close_open_form_save' });
 await e2eHost('expectClose');
 await painted();
 await e2eHost('closeWindow');
-await waitFor(() => checked, 30000);
+const checked = await waitFor(verdict, 30000);
 assert(checked === 'ok', `saved text:\n${checked}`);
 await waitFor(() => false, 30000); // the window closes

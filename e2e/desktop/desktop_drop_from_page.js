@@ -4,7 +4,7 @@
 const opened = [];
 await stubPageCalls({ openFile: async (...call) => void opened.push(call) });
 const secret = await writeModFile('private.fkmod', [
-	'[Author: A][Name: Private][Mod Version: 1][Supported Version: 0.2.12][Tool Version: 1.0.0]'
+	modHeader({ author: 'A', name: 'Private', version: '1' })
 ]);
 const refusal = `path not allowed on the configured scope: ${secret}`;
 const readRefused = async () => (await hostFailure('readFileText', { path: secret, options: {} })) === refusal;

@@ -9,7 +9,7 @@ await loadFromMenu(notes);
 await waitFor(() => $('.error-p'));
 
 const tiny = await writeModFile('tiny chips.fkmod', [
-	'[Author: A][Name: Tiny Chips][Mod Version: 1][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader({ author: 'A', version: '1' }),
 	DASHES,
 	'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;}'

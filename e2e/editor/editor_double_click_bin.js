@@ -1,16 +1,11 @@
 // path: /
 // A real double click on a bin deletes that one package: the next row moves up under the pointer
 // and the second click leaves it alone. The save entry carries the unsaved-changes dot meanwhile.
-const file = await writeModFile('three.fkmod', [
-	modHeader(),
-	DASHES,
-	'Packages{',
+await loadPackageLines([
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',
 	'24 pin Zed|50|10|10|1|1|1|1|5000|0|DIP24;',
 	'32 pin Kay|5000|10|10|1|1|1|1|5000|0|DIP32;}'
 ]);
-await loadFromMenu(file);
-await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 3);
 const names = () => $$('tbody tr.package-item').map((row) => row.cells[2].textContent).join(',');
 const saveEntry = () => $$('aside button').find((button) => button.textContent.trim() === 'Save mod file');
 assert(!saveEntry().querySelector('.unsaved-dot') && !saveEntry().hasAttribute('aria-label'), 'a loaded mod is unchanged');
@@ -18,13 +13,7 @@ assert(!saveEntry().querySelector('.unsaved-dot') && !saveEntry().hasAttribute('
 const bin = $('tbody tr.package-item button[aria-label="Delete package"]');
 await pointAt(bin);
 await waitFor(() => bin.matches(':hover'));
-// Seen first, on the window, before anything in the page can act on them.
-const clicks = [];
-addEventListener('click', (event) => clicks.push(event.detail), true);
-await e2eHost('xdotool', [['click', '--repeat', '2', '--delay', '80', '1']]);
-await waitFor(() => clicks.length === 2);
-assert(clicks.join() === '1,2', `one double click, got clicks ${clicks}`);
-await painted();
+await doubleClickHere();
 assert(names() === '24 pin Zed,32 pin Kay', `rows after a double click: ${names()}`);
 await waitFor(() => $('footer.bottom-notif')?.textContent === 'Removed 20 pin DIPUndo');
 assert(saveEntry().getAttribute('aria-label') === 'Save mod file (unsaved changes)', 'the save entry says so');

@@ -2,28 +2,17 @@
 // Every click on a column head flips the sort, the second of a real double click too: a double
 // click on "Cost" sorts by cost and then turns the order round. The screenshot shows the table
 // sorted by cost, highest first, with the head's arrow turned.
-const file = await writeModFile('three.fkmod', [
-	'[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]',
-	DASHES,
-	'Packages{',
+await loadPackageLines([
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',
 	'24 pin Zed|50|10|10|1|1|1|1|5000|0|DIP24;',
 	'32 pin Kay|5000|10|10|1|1|1|1|5000|0|DIP32;}'
 ]);
-await loadFromMenu(file);
-await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 3);
 const names = () => $$('tbody tr.package-item').map((row) => row.cells[2].textContent).join(',');
 const costHead = () => $$('th.sortable').find((cell) => cell.textContent === 'Cost');
 
 await pointAt(costHead());
 await waitFor(() => costHead().matches(':hover'));
-// Seen first, on the window, before anything in the page can act on them.
-const clicks = [];
-addEventListener('click', (event) => clicks.push(event.detail), true);
-await e2eHost('xdotool', [['click', '--repeat', '2', '--delay', '80', '1']]);
-await waitFor(() => clicks.length === 2);
-assert(clicks.join() === '1,2', `one double click, got clicks ${clicks}`);
-await painted();
+await doubleClickHere();
 assert(costHead().getAttribute('aria-sort') === 'descending', `the cost head sorts ${costHead().getAttribute('aria-sort')}`);
 assert(names() === '32 pin Kay,20 pin DIP,24 pin Zed', `rows after a double click on Cost: ${names()}`);
 // The pointer moves off the head, which keeps the focus that the click gave it.

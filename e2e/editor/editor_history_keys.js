@@ -4,7 +4,7 @@
 // and Redo are disabled while they have nothing to do and name their step otherwise. The
 // screenshot shows the redone row, focused, and the sidebar with Undo offered.
 const lines = [
-	'[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader(),
 	DASHES,
 	'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',

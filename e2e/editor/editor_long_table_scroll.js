@@ -6,7 +6,7 @@
 const COUNT = 1000;
 const packages = Array.from({ length: COUNT }, (_, i) => `${100 + i} pin Row|${1000 + i}|5|10|1|1|1|1|5000|0|DIP18;`);
 const file = await writeModFile('long.fkmod', [
-	'[Author: Ann][Name: Long][Mod Version: 1][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader({ name: 'Long', version: '1' }),
 	DASHES,
 	'Packages{',
 	...packages.slice(0, -1),

@@ -3,7 +3,7 @@
 // or on the add row reaches neither, the sidebar does not unfold under the pointer, and Tab moves
 // only within the message. The screenshot shows the refusal above the sidebar, which stays folded.
 const file = await writeModFile('tiny.fkmod', [
-	'[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader(),
 	DASHES,
 	'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;}',

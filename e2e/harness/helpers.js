@@ -230,6 +230,17 @@
 		select.dispatchEvent(new Event('change', { bubbles: true }));
 	}
 
+	// A real double click, with the pointer where it is, on what is under it: resolves once the
+	// page has seen both clicks, which it sees first, before anything in it can act on them.
+	async function doubleClickHere() {
+		const clicks = [];
+		addEventListener('click', (event) => clicks.push(event.detail), true);
+		await e2eHost('xdotool', [['click', '--repeat', '2', '--delay', '80', '1']]);
+		await waitFor(() => clicks.length === 2);
+		assert(clicks.join() === '1,2', `one double click, got clicks ${clicks}`);
+		await painted();
+	}
+
 	// Real key presses (xdotool key names, such as "Tab", "ctrl+s", "Return") and typed text; each
 	// resolves once the page has handled them.
 	const press = (...keys) => pressKeys(['key', ...keys]);
@@ -256,6 +267,39 @@
 	// A mod file's header line; the test mod's values where none are given.
 	const modHeader = ({ author = 'Ann', name = 'Tiny Chips', version = '1.2', toolVersion = '1.0.0' } = {}) =>
 		`[Author: ${author}][Name: ${name}][Mod Version: ${version}][Supported Version: 0.2.12][Tool Version: ${toolVersion}]`;
+
+	// Writes a mod of `header` and these lines of its package list (the list's closing brace on the
+	// last), loads it from the menu and waits for its table; the file's path.
+	async function loadPackageLines(packageLines, header = modHeader(), name = 'tiny.fkmod') {
+		const file = await writeModFile(name, [header, DASHES, 'Packages{', ...packageLines]);
+		await loadFromMenu(file);
+		await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === packageLines.length);
+		return file;
+	}
+
+	// Loads a mod of two packages ("20 pin DIP", "24 pin Zed") from the menu and deletes the first,
+	// so that the editor holds an unsaved change.
+	async function holdUnsavedDeletion(header = modHeader(), name = 'tiny.fkmod') {
+		await loadPackageLines(['20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;', '24 pin Zed|50|10|10|1|1|1|1|5000|0|DIP24;}'], header, name);
+		click('tbody tr.package-item button[aria-label="Delete package"]');
+	}
+
+	// Saving before the window closes goes to `path` (the save dialog's next answer); once the page's
+	// save has run, `judge(text)` judges the file's text: 'ok', or what is wrong. Returns the
+	// function that gives that verdict, '' until then.
+	async function judgeSaveBeforeClose(path, judge) {
+		await e2eHost('queueSave', path);
+		const save = window.fkPage.saveBeforeClose;
+		let verdict = '';
+		window.fkPage.add({
+			saveBeforeClose: async () => {
+				const written = await save();
+				verdict = judge((await e2eHost('readFile', { path })).text);
+				return written && verdict === 'ok';
+			}
+		});
+		return () => verdict;
+	}
 
 	// The new-mod screen's three text fields (name, authors, version), once they are all there.
 	const newModFields = () =>
@@ -293,7 +337,8 @@
 		recoveryCopies,
 		DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, windowId, tooltipText, tooltipShown, fakeOpener, packageField,
 		settingsField,
-		choosePackageOption, press, typeText, assertFocused, pressUntilFocused, newModFields, createModByKeys, modHeader
+		choosePackageOption, press, typeText, assertFocused, pressUntilFocused, newModFields, createModByKeys, modHeader, loadPackageLines, doubleClickHere, holdUnsavedDeletion,
+		judgeSaveBeforeClose
 	});
 })();
 

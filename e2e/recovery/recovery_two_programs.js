@@ -10,13 +10,7 @@ await waitFor(() => e2eHost('exists', { path: `${dir}/kept.json` }), 120000);
 await e2eHost('killProgram', { name: 'killed' });
 await waitFor(() => e2eHost('programEnd', { name: 'killed' }));
 
-const header = '[Author: Bo][Name: Own Mod][Mod Version: 1.0][Supported Version: 0.2.12][Tool Version: 1.0.0]';
-const file = await writeModFile('own.fkmod', [header, DASHES, 'Packages{',
-	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',
-	'24 pin Zed|50|10|10|1|1|1|1|5000|0|DIP24;}']);
-await loadFromMenu(file);
-await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 2);
-click('tbody tr.package-item button[aria-label="Delete package"]');
+await holdUnsavedDeletion(modHeader({ author: 'Bo', name: 'Own Mod', version: '1.0' }), 'own.fkmod');
 const own = await waitFor(async () => (await recoveryCopies()).find(({ copy }) => copy.name === 'Own Mod'));
 
 for (const name of ['first', 'second']) await e2eHost('startProgram', { name, scenario: 'programs/count_offers.js' });

@@ -28,7 +28,7 @@ await press('Tab');
 await assertNamedByLabel(load, 'Load Modification');
 
 const file = await writeModFile('tiny.fkmod', [
-	'[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]',
+	modHeader(),
 	DASHES,
 	'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',

@@ -3,7 +3,7 @@
 // a design cost emptied), waits until its recovery copy holds the changes, puts that copy beside
 // the run's files as kept.json for the starter, and waits to be killed.
 const dir = await e2eHost('tempDir');
-const header = '[Author: Ann][Name: Tiny Chips][Mod Version: 1.2][Supported Version: 0.2.12][Tool Version: 1.0.0]';
+const header = modHeader();
 const file = await writeModFile('tiny.fkmod', [header, DASHES, 'Packages{',
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',
 	'24 pin Zed|50|10|10|1|1|1|0|5000|0|DIP24;}',
