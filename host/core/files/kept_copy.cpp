@@ -1,16 +1,15 @@
 #include "core/files/kept_copy.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <random>
 
 #include "core/files/file_io.hpp"
+#include "core/files/recovery_folder.hpp"
 #include "core/files/retry.hpp"
 
 namespace fk {
@@ -27,22 +26,11 @@ std::string randomSuffix() {
 
 // $XDG_STATE_HOME/fk-mod-tool, or ~/.local/state/fk-mod-tool, made private to the user when
 // missing; nothing when there is no such folder to be had.
-std::optional<std::string> stateFolder() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    const char* home = std::getenv("HOME");
-    std::filesystem::path base;
-    if (state && *state == '/') {
-        base = state;
-    } else if (home && *home == '/') {
-        base = std::filesystem::path(home) / ".local/state";
-    } else {
-        return std::nullopt;
-    }
-    std::error_code error;
-    std::filesystem::create_directories(base, error);
-    const std::filesystem::path folder = base / "fk-mod-tool";
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
-    return folder.native();
+std::optional<std::string> privateStateFolder() {
+    std::string folder =
+        stateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"), "fk-mod-tool");
+    if (folder.empty() || makePrivateFolder(folder) != 0) return std::nullopt;
+    return folder;
 }
 
 // A new file only the user may read, under a hidden name that is free.
@@ -89,7 +77,7 @@ FileResult<KeptCopy> KeptCopy::keep(int file, off_t length, const std::string& f
     if (beside) {
         return KeptCopy(std::move(beside.value().first), std::move(beside.value().second), length);
     }
-    const std::optional<std::string> state = stateFolder();
+    const std::optional<std::string> state = privateStateFolder();
     if (!state) return beside.failure();
     auto stateCopy = copyInto(*state, reader.get(), length);
     if (!stateCopy) return beside.failure();

@@ -12,7 +12,7 @@ bool isAbsolute(const char* path) { return path && path[0] == '/'; }
 
 }  // namespace
 
-std::string recoveryFolder(const char* stateHome, const char* home, const std::string& program) {
+std::string stateFolder(const char* stateHome, const char* home, const std::string& program) {
     std::filesystem::path base;
     if (isAbsolute(stateHome)) {
         base = stateHome;
@@ -21,7 +21,12 @@ std::string recoveryFolder(const char* stateHome, const char* home, const std::s
     } else {
         return {};
     }
-    return (base / program / "recovery").lexically_normal().native();
+    return (base / program).lexically_normal().native();
+}
+
+std::string recoveryFolder(const char* stateHome, const char* home, const std::string& program) {
+    const std::string state = stateFolder(stateHome, home, program);
+    return state.empty() ? state : state + "/recovery";
 }
 
 int makePrivateFolder(const std::string& folder) {
