@@ -7,7 +7,13 @@ import { ENTRIES, largeMod } from './large_mod';
 const mod = largeMod();
 
 describe(`a mod of ${ENTRIES} packages and ${ENTRIES} research entries`, () => {
-	bench('checkMod', () => {
-		if (checkMod(mod).length === 0) throw new Error('the crowded tree showed no problem');
-	});
+	// Timed once the engine has compiled the check: the figure is the check as it runs while the
+	// user edits, which is every change after the first.
+	bench(
+		'checkMod',
+		() => {
+			if (checkMod(mod).length === 0) throw new Error('the crowded tree showed no problem');
+		},
+		{ warmupIterations: 30, time: 2000 }
+	);
 });

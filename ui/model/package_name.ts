@@ -42,7 +42,7 @@ export function buildPackageName(numPins: number, packageName: string): string {
 export function isValidPackageName(name: string): boolean {
 	return (
 		name.length <= PACKAGE_NAME_MAX &&
-		parsePackageName(name) !== undefined &&
+		PACKAGE_NAME.test(name) &&
 		!name.includes('|') &&
 		!name.includes(';')
 	);

@@ -27,10 +27,10 @@ export function findResearchByName(
 
 /** The first entry of each name, for looking up many packages at once. */
 export function firstResearchByName(research: readonly ResearchEntry[] | undefined): Map<string, ResearchEntry> {
+	// From the end, so that the first entry of a name is the one set last: one step per entry.
 	const firstByName = new Map<string, ResearchEntry>();
-	for (const entry of research ?? []) {
-		if (!firstByName.has(entry.name)) firstByName.set(entry.name, entry);
-	}
+	const entries = research ?? [];
+	for (let index = entries.length - 1; index >= 0; index--) firstByName.set(entries[index].name, entries[index]);
 	return firstByName;
 }
 
