@@ -437,22 +437,29 @@ describe('the mod check', () => {
 	async function openCheck(): Promise<void> {
 		await fireEvent.click(checkEntry());
 	}
+	// The check follows the mod a frame after each change.
+	async function checked(): Promise<void> {
+		await session.problemsFollowed();
+		await tick();
+	}
 
 	it('counts errors and warnings in the sidebar entry, and follows every change', async () => {
 		const mod = show(troubledMod())!;
+		await checked();
 		expect(checkEntry().getAttribute('aria-label')).toBe('Check mod: 3 errors, 4 warnings');
 		expect([...checkEntry().querySelectorAll('.badge')].map((badge) => badge.textContent)).toEqual(['3', '4']);
 		mod.packages[1].name = '22 pin Foo';
 		mod.packages[1].res = 1;
 		mod.meta.gameVersion = '0.2.12';
 		store.set(mod);
-		await tick();
+		await checked();
 		expect(checkEntry().getAttribute('aria-label')).toBe('Check mod: 3 warnings');
 		expect(checkEntry().querySelector('.badge.errors')).toBeNull();
 	});
 
-	it('marks the rows of packages with problems, listing them in the tooltip', () => {
+	it('marks the rows of packages with problems, listing them in the tooltip', async () => {
 		show(troubledMod());
+		await checked();
 		const marks = bodyRows().map((row) => row.querySelector<HTMLElement>('.problem-mark')?.dataset.tooltip);
 		// The second row stands for the first package of its name, as a click on it opens it.
 		const first = 'Another package of this mod has the same name.';
@@ -466,6 +473,7 @@ describe('the mod check', () => {
 	it('opens the package editor on the package of a problem, the later of a shared name without the first one\'s research', async () => {
 		show(troubledMod());
 		await openCheck();
+		await checked();
 		await fireEvent.click(fixOf('21 pin Foo', /no research entry/));
 		expect(edited()).toMatchObject({ modIndex: 1, pckg: { name: '21 pin Foo', res: 0 }, ownResearch: null });
 	});
@@ -473,6 +481,7 @@ describe('the mod check', () => {
 	it('opens the settings for a header problem and the preview on the box for a placement problem', async () => {
 		show(troubledMod());
 		await openCheck();
+		await checked();
 		await fireEvent.click(fixOf('Mod settings', /game version/));
 		expect((screen.getByLabelText('Settings name') as HTMLInputElement).value).toBe('Tiny Chips');
 		await openCheck();
@@ -483,15 +492,30 @@ describe('the mod check', () => {
 	it('removes a research entry of no package in one published change, and the panel follows', async () => {
 		const mod = show(troubledMod())!;
 		await openCheck();
+		await checked();
 		const published = vi.fn();
 		const stop = store.subscribe(published);
 		published.mockClear();
 		await fireEvent.click(fixOf('Lost', /belongs to no package/));
+		await checked();
 		stop();
 		expect(mod.research?.map((entry) => entry.name)).toEqual(['300 pin Nova', '8 pin Bar']);
 		expect(published).toHaveBeenCalledTimes(1);
 		expect(screen.queryByText(/belongs to no package/)).toBeNull();
 		expect(screen.getByRole('region', { name: 'Check mod' })).toBeTruthy();
+	});
+
+	it('leaves a record alone that moved since the check named it, until the check follows', async () => {
+		const mod = show(troubledMod())!;
+		await openCheck();
+		await checked();
+		mod.research?.splice(0, 1);
+		store.set(mod);
+		await fireEvent.click(fixOf('Lost', /belongs to no package/));
+		expect(mod.research?.map((entry) => entry.name)).toEqual(['Lost', '8 pin Bar']);
+		await checked();
+		await fireEvent.click(fixOf('Lost', /belongs to no package/));
+		expect(mod.research?.map((entry) => entry.name)).toEqual(['8 pin Bar']);
 	});
 
 	it('closes by its own button, handing the focus back to its entry', async () => {

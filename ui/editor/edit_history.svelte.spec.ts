@@ -125,6 +125,17 @@ describe('the keys', () => {
 	});
 });
 
+it('redraws only the row a step touched, and a row whose record changed in place', async () => {
+	await editCost('40 pin PLCC', '77');
+	const [dip, plcc] = [row('20 pin DIP'), row('40 pin PLCC')];
+	await press('z');
+	expect(row('20 pin DIP')).toBe(dip);
+	expect(row('40 pin PLCC')).not.toBe(plcc);
+	mod.packages[0].cost = 5;
+	await press('Z', { shiftKey: true });
+	expect(row('20 pin DIP')?.textContent).toContain('$5');
+});
+
 it('shows the mod saved when the history leads back to what was saved, and unsaved when it leads away', async () => {
 	await editCost('20 pin DIP', '77');
 	host.saveAnswers.push('/tmp/tiny.fkmod');

@@ -10,6 +10,7 @@ import type { ModSession, SaveProblem } from '../frame/mod_session';
 import {
 	NEW_PACKAGE_DEFAULTS,
 	needsResearch,
+	packagesAlike,
 	removePackage,
 	replacePackage,
 	researchToEdit,
@@ -17,6 +18,7 @@ import {
 	type Mod,
 	type ModMeta,
 	type ModProblem,
+	type ProblemRecord,
 	type OwnResearch,
 	type PackageEntry,
 	type RemovedPackage,
@@ -29,11 +31,6 @@ import { packageNameRefusal } from './package/package_name_checks';
 import { applySettings } from './settings/save_settings';
 import { problemsByPackageName, type PackageProblems } from './table/row_problems';
 import { sortRows, type SortField, type SortKey } from './table/table_sort';
-
-/** Fresh copies of the mod's packages, in mod order; every field is a plain value. */
-function copyPackages(mod: Mod): PackageEntry[] {
-	return mod.packages.map((pckg) => ({ ...pckg }));
-}
 
 /** How long a deleted package can be restored. */
 export const UNDO_PERIOD_MS = 10000;
@@ -54,6 +51,9 @@ export class EditorState {
 	question = $state.raw<DiscardAsked>();
 	/** What the table shows, in table order: copies, never the mod's own records. */
 	rows = $state.raw<PackageEntry[]>([]);
+	/** The table's copy of each of the mod's records: a record that still reads as its copy keeps
+	 *  it, so that a change redraws only the rows it touched. */
+	readonly #rowCopies = new WeakMap<PackageEntry, PackageEntry>();
 	sortKey = $state<SortKey>('default');
 	descending = $state(false);
 	removal = $state.raw<RemovedPackage>();
@@ -82,7 +82,7 @@ export class EditorState {
 		this.#unsaved = fromStore(session.unsaved);
 		this.#history = fromStore(session.history);
 		this.#problems = fromStore(session.problems);
-		if (this.#mod.current) this.rows = copyPackages(this.#mod.current);
+		if (this.#mod.current) this.rows = this.#copyPackages(this.#mod.current);
 		this.#detach = session.attachEditor({
 			formChanged: () => this.#form?.changed() ?? false,
 			confirmForm: () => this.#confirmForm(),
@@ -111,7 +111,7 @@ export class EditorState {
 	}
 
 	/** The problems of the package each table row stands for, by name. */
-	readonly rowProblems: ReadonlyMap<string, PackageProblems> = $derived(problemsByPackageName(this.problems, this.mod));
+	readonly rowProblems: ReadonlyMap<string, PackageProblems> = $derived(problemsByPackageName(this.problems));
 
 	/** Stops the undo period and leaves the session; the screen is being left. */
 	dispose(): void {
@@ -129,10 +129,21 @@ export class EditorState {
 		this.rows = sortRows(this.rows, key, this.descending);
 	}
 
-	/** Fresh copies of the mod's packages, in the current order of the table. */
+	/** Copies of the mod's packages, in the current order of the table. */
 	refreshTable(): void {
-		const fresh = copyPackages(this.#current());
+		const fresh = this.#copyPackages(this.#current());
 		this.rows = this.sortKey === 'default' ? fresh : sortRows(fresh, this.sortKey, this.descending);
+	}
+
+	/** Copies of the mod's packages, in mod order; every field is a plain value. */
+	#copyPackages(mod: Mod): PackageEntry[] {
+		return mod.packages.map((pckg) => {
+			const known = this.#rowCopies.get(pckg);
+			if (known && packagesAlike(known, pckg)) return known;
+			const copy = { ...pckg };
+			this.#rowCopies.set(pckg, copy);
+			return copy;
+		});
 	}
 
 	/** Opens the first package of the mod that bears this name in the package editor. */
@@ -272,12 +283,24 @@ export class EditorState {
 	}
 
 	/** Takes the user to where a problem of the mod check is fixed: the package form, the settings
-	 *  form or the package's box in the preview; a research entry of no package is removed. */
-	fixProblem({ fix, record }: ModProblem): void {
+	 *  form or the package's box in the preview; a research entry of no package is removed. The
+	 *  check follows a change a frame later: a problem of a record that has since moved or gone
+	 *  leads nowhere. Resolves once the problems follow the mod. */
+	fixProblem({ fix, record }: ModProblem): Promise<void> {
 		if (record.kind === 'header') this.#showSettings();
-		else if (record.kind === 'research') this.#removeResearch(record.index);
-		else if (fix === 'showBox') this.#show({ kind: 'preview', box: record.index });
-		else this.#openPackageAt(record.index);
+		else if (this.#stillThere(record)) {
+			if (record.kind === 'research') this.#removeResearch(record.index);
+			else if (fix === 'showBox') this.#show({ kind: 'preview', box: record.index });
+			else this.#openPackageAt(record.index);
+		}
+		return this.#session.problemsFollowed();
+	}
+
+	/** The record is where the check found it, under the same name. */
+	#stillThere(record: Exclude<ProblemRecord, { kind: 'header' }>): boolean {
+		const mod = this.#current();
+		const list = record.kind === 'package' ? mod.packages : mod.research;
+		return list?.[record.index]?.name === record.name;
 	}
 
 	// One publish: an edit history takes the removal as one step.

@@ -4,8 +4,9 @@
 // `save`: an edit history, a recovery copy or a check that follows the mod hooks in there.
 // While the mod has unsaved changes, a recovery copy of it is kept; the recovery copies left from
 // before are offered once per page.
-import { derived, get, writable, type Readable } from 'svelte/store';
-import { checkMod, writesReadably, type Mod, type ModProblem, type RecoveryCopy } from '../model';
+import { get, writable, type Readable } from 'svelte/store';
+import { writesReadably, type Mod, type ModProblem, type RecoveryCopy } from '../model';
+import { CheckedProblems } from './checked_problems';
 import { EditHistory, type HistoryOffer, type StepMoved, type StepName } from './edit_history';
 import { HandedFiles, type FileOpener } from './handed_files';
 import { failureText } from './host';
@@ -36,8 +37,7 @@ export const LOADING_ANOTHER_MOD = 'Loading another mod';
 
 export class ModSession {
 	readonly store: ModStore;
-	/** The problems of the held mod, found once per publish while a screen shows them. */
-	readonly problems: Readable<readonly ModProblem[]>;
+	readonly #checked: CheckedProblems;
 	readonly #changes: ModChanges;
 	readonly #history = new EditHistory();
 	readonly #handedFiles = new HandedFiles();
@@ -59,7 +59,7 @@ export class ModSession {
 	/** `held` counts as loaded. */
 	constructor(held?: Mod) {
 		this.store = writable(held);
-		this.problems = derived(this.store, (mod) => (mod ? checkMod(mod) : []));
+		this.#checked = new CheckedProblems(this.store);
 		this.#changes = new ModChanges(this.store);
 		this.#history.reset(held);
 		// After the changes' own subscriber: it has told whether the mod is unsaved.
@@ -118,6 +118,17 @@ export class ModSession {
 		const id = this.#history.record(mod, step, completes);
 		this.store.set(mod);
 		return id;
+	}
+
+	/** The problems of the held mod, found once per publish, after the frame that shows it, while
+	 *  a screen shows them. */
+	get problems(): Readable<readonly ModProblem[]> {
+		return this.#checked.problems;
+	}
+
+	/** Resolves once `problems` follow the mod as last published. */
+	problemsFollowed(): Promise<void> {
+		return this.#checked.followed();
 	}
 
 	/** What Undo and Redo would do to the held mod. */

@@ -37,7 +37,7 @@ export {
 } from './package_research';
 export { readModFile } from './mod_file_reader';
 export { writeModFile, writesReadably } from './mod_file_writer';
-export { copyOfMod, writtenAlike } from './mod_snapshot';
+export { copyOfMod, packagesAlike, writtenAlike } from './mod_snapshot';
 export { applyStep, packageLeft, stepBetween, type ListSplice, type ModStep, type StepWay } from './mod_step';
 export { buildPackageName, isValidPackageName, parsePackageName, type PackageNameParts } from './package_name';
 export { choosePackageImage, PACKAGE_IMAGES, packageImagePath, type PackageImageKey } from './package_images';

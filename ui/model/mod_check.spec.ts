@@ -14,18 +14,21 @@ const changed = (change: (mod: Mod) => void): Mod => {
 	return mod;
 };
 
-const pckg = (index: number): ProblemRecord => ({ kind: 'package', index });
-const entry = (index: number): ProblemRecord => ({ kind: 'research', index });
-const header = (field: keyof Mod['meta']): ProblemRecord => ({ kind: 'header', field });
+// The cases tell a record by its place; the name it bore is checked once, below.
+type Place = { kind: 'package' | 'research'; index: number } | Extract<ProblemRecord, { kind: 'header' }>;
+const pckg = (index: number): Place => ({ kind: 'package', index });
+const entry = (index: number): Place => ({ kind: 'research', index });
+const header = (field: keyof Mod['meta']): Place => ({ kind: 'header', field });
+const placeOf = (record: ProblemRecord): Place => (record.kind === 'header' ? record : { kind: record.kind, index: record.index });
 
-const found = (mod: Mod) => checkMod(mod).map(({ code, severity, fix, record }) => ({ code, severity, fix, record }));
+const found = (mod: Mod) => checkMod(mod).map(({ code, severity, fix, record }) => ({ code, severity, fix, record: placeOf(record) }));
 
 describe('the mod check', () => {
 	it('finds nothing in the example mod', () => {
 		expect(checkMod(example())).toStrictEqual([]);
 	});
 
-	type Case = [string, ProblemCode, ProblemSeverity, ProblemFix, (mod: Mod) => void, ProblemRecord[]];
+	type Case = [string, ProblemCode, ProblemSeverity, ProblemFix, (mod: Mod) => void, Place[]];
 	it.each<Case>([
 		['two packages of one name, both, and their one box not twice', 'duplicateName', 'error', 'openPackage', (mod) => mod.packages.push({ ...mod.packages[1] }), [pckg(1), pckg(2)]],
 		['a package named like a base-game CPU research', 'baseGameName', 'error', 'openPackage', (mod) => (mod.packages[0].name = '14 pin DIP'), [pckg(0)]],
@@ -96,7 +99,7 @@ describe('the mod check', () => {
 			mod.packages[0].name = '14 pin DIP';
 			mod.research!.unshift({ ...mod.research![0], name: '2 pin Gone' });
 		});
-		expect(checkMod(mod).map(({ code, record }) => [code, record])).toStrictEqual([
+		expect(checkMod(mod).map(({ code, record }) => [code, placeOf(record)])).toStrictEqual([
 			['baseGameName', pckg(0)],
 			['notANumber', pckg(1)],
 			['otherGameVersion', header('gameVersion')],
@@ -113,6 +116,17 @@ describe('the mod check', () => {
 		['the game version', (mod: Mod) => (mod.meta.gameVersion = '0.3'), 'The mod is made for game version 0.3; this tool supports 0.2.12.']
 	])('names %s in its text', (_, change, text) => {
 		expect(checkMod(changed(change)).map((problem) => problem.text)).toContain(text);
+	});
+
+	it('names each record as it stood when the check ran, so that a later change does not mistake it', () => {
+		const mod = changed((mod) => {
+			mod.packages[1].cost = Number.NaN;
+			mod.research!.push({ ...mod.research![0], name: '2 pin Gone' });
+		});
+		expect(checkMod(mod).map(({ record }) => record)).toStrictEqual([
+			{ kind: 'package', index: 1, name: '300 pin Nova' },
+			{ kind: 'research', index: 1, name: '2 pin Gone' }
+		]);
 	});
 
 	it('compares names and boxes with the CPU tab of the base game it is given', () => {

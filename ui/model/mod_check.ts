@@ -56,7 +56,7 @@ function coveringPackages(
 function checkOrphans(research: readonly ResearchEntry[], firstPackage: ReadonlyMap<string, number>, found: ProblemList): void {
 	research.forEach((entry, index) => {
 		if (!firstPackage.has(entry.name))
-			found.add('orphanResearch', { kind: 'research', index }, PROBLEM_TEXTS.orphanResearch(entry.name));
+			found.add('orphanResearch', { kind: 'research', index, name: entry.name }, PROBLEM_TEXTS.orphanResearch(entry.name));
 	});
 }
 

@@ -5,10 +5,11 @@ import type { ModMeta } from './types';
 /** Errors are what the game may refuse or misread; warnings what is probably unintended. */
 export type ProblemSeverity = 'error' | 'warning';
 
-/** The record a problem concerns: a package or a research entry by its position in its list, or a header field. */
+/** The record a problem concerns: a package or a research entry by its position in its list and
+ *  the name it bore when the check ran, or a header field. */
 export type ProblemRecord =
-	| { kind: 'package'; index: number }
-	| { kind: 'research'; index: number }
+	| { kind: 'package'; index: number; name: string }
+	| { kind: 'research'; index: number; name: string }
 	| { kind: 'header'; field: keyof ModMeta };
 
 /** Where the fix is: the package editor, the settings form, the box in the research preview, or removing the research entry. */

@@ -1,7 +1,7 @@
 // A mod's state kept aside (as loaded, created or saved), and whether a mod is still written as
 // that state: told field by field, far quicker than writing both texts for a long mod.
 import { HEADER_LABELS, PACKAGE_COLUMNS, RESEARCH_COLUMNS, type Column } from './mod_file_layout';
-import type { Mod } from './types';
+import type { Mod, PackageEntry } from './types';
 
 /** The records are flat: copying each one keeps the mod's state whatever is changed later. */
 export function copyOfMod(mod: Mod): Mod {
@@ -12,14 +12,25 @@ export function copyOfMod(mod: Mod): Mod {
 	};
 }
 
+/** Whether two records of one list are written alike, field for field. */
+export function recordAlike<T>(first: T, second: T, columns: readonly Column<T>[]): boolean {
+	for (const column of columns) {
+		if (!column.alike(first, second)) return false;
+	}
+	return true;
+}
+
 function recordsAlike<T>(first: readonly T[], second: readonly T[], columns: readonly Column<T>[]): boolean {
 	if (first.length !== second.length) return false;
 	for (let index = 0; index < first.length; index++) {
-		for (const column of columns) {
-			if (!column.alike(first[index], second[index])) return false;
-		}
+		if (!recordAlike(first[index], second[index], columns)) return false;
 	}
 	return true;
+}
+
+/** Whether two packages are written alike, and so show alike. */
+export function packagesAlike(first: PackageEntry, second: PackageEntry): boolean {
+	return recordAlike(first, second, PACKAGE_COLUMNS);
 }
 
 /**

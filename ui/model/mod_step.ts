@@ -3,6 +3,7 @@
 // around it are written alike in both), and the header when it differs. A step can be taken back
 // and put back on a mod in either state, exactly as the writer sees it.
 import { HEADER_LABELS, PACKAGE_COLUMNS, RESEARCH_COLUMNS, type Column } from './mod_file_layout';
+import { recordAlike } from './mod_snapshot';
 import type { Mod, ModMeta, PackageEntry, ResearchEntry } from './types';
 
 /** At `start`, the records `before` stand in the earlier state where `after` stand in the later. */
@@ -18,10 +19,6 @@ export interface ModStep {
 	research?: ListSplice<ResearchEntry>;
 }
 
-function alike<T>(first: T, second: T, columns: readonly Column<T>[]): boolean {
-	return columns.every((column) => column.alike(first, second));
-}
-
 /** The differing run between two lists, cut from copies of their records; nothing when none. */
 function spliceBetween<T extends object>(
 	before: readonly T[],
@@ -30,11 +27,11 @@ function spliceBetween<T extends object>(
 ): ListSplice<T> | undefined {
 	const shorter = Math.min(before.length, after.length);
 	let start = 0;
-	while (start < shorter && alike(before[start], after[start], columns)) start++;
+	while (start < shorter && recordAlike(before[start], after[start], columns)) start++;
 	let tail = 0;
 	while (
 		tail < shorter - start &&
-		alike(before[before.length - 1 - tail], after[after.length - 1 - tail], columns)
+		recordAlike(before[before.length - 1 - tail], after[after.length - 1 - tail], columns)
 	) {
 		tail++;
 	}

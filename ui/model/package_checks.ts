@@ -65,7 +65,7 @@ function checkLimitations(pckg: PackageEntry, where: ProblemRecord, found: Probl
 
 /** Adds every problem of the package at `index`, in the order of the rules. */
 export function checkPackage(pckg: PackageEntry, index: number, context: PackageCheckContext, found: ProblemList): void {
-	const where: ProblemRecord = { kind: 'package', index };
+	const where: ProblemRecord = { kind: 'package', index, name: pckg.name };
 	checkName(pckg, index, context, where, found);
 	checkNumbers(pckg, PACKAGE_NUMBER_LABELS, where, found);
 	const research = needsResearch(pckg) ? context.firstResearch.get(pckg.name) : undefined;

@@ -15,8 +15,8 @@ function troubledMod(): Mod {
 	);
 }
 
-function showPanel(mod: Mod, onFix = vi.fn(), onExit = vi.fn()) {
-	const view = render(CheckPanel, { mod, problems: checkMod(mod), onFix, onExit });
+function showPanel(mod: Mod, onFix = vi.fn<(problem: ModProblem) => Promise<void>>(async () => {}), onExit = vi.fn()) {
+	const view = render(CheckPanel, { problems: checkMod(mod), onFix, onExit });
 	return { ...view, onFix, onExit };
 }
 
@@ -49,7 +49,7 @@ describe('the check panel', () => {
 	it('hands the problem of a pressed fix to the editor', async () => {
 		const { onFix } = showPanel(troubledMod());
 		await fireEvent.click(within(items()[2]).getByRole('button', { name: 'Remove' }));
-		expect((onFix.mock.calls[0][0] as ModProblem).record).toEqual({ kind: 'research', index: 0 });
+		expect((onFix.mock.calls[0][0] as ModProblem).record).toEqual({ kind: 'research', index: 0, name: 'Lost' });
 	});
 
 	it('says so when it finds nothing, and closes by its button or Escape', async () => {

@@ -1,7 +1,7 @@
 // The mod check's panel, row by row: the problems grouped by severity, errors first (the check
 // gives them so), each in the check's order (the header's, then the packages' in package order, then the research entries'),
 // with the name of the record it concerns and the way to its fix.
-import type { Mod, ModProblem, ProblemRecord, ProblemSeverity } from '../../model';
+import type { ModProblem, ProblemRecord, ProblemSeverity } from '../../model';
 import { counted } from './problem_summary';
 
 export interface ProblemRow {
@@ -23,18 +23,16 @@ export interface ProblemSection {
 
 const HEADER_NAME = 'Mod settings';
 
-function recordName(record: ProblemRecord, mod: Mod): string {
-	if (record.kind === 'header') return HEADER_NAME;
-	const found = record.kind === 'package' ? mod.packages[record.index] : mod.research?.[record.index];
-	return found?.name ?? '';
+function recordName(record: ProblemRecord): string {
+	return record.kind === 'header' ? HEADER_NAME : record.name;
 }
 
 /** The sections that have problems, errors first. */
-export function panelSections(problems: readonly ModProblem[], mod: Mod): ProblemSection[] {
+export function panelSections(problems: readonly ModProblem[]): ProblemSection[] {
 	const all: ProblemRow[] = problems.map((problem, position) => ({
 		problem,
 		position,
-		name: recordName(problem.record, mod),
+		name: recordName(problem.record),
 		fixLabel: problem.fix === 'removeResearch' ? 'Remove' : 'Open'
 	}));
 	return (['error', 'warning'] as const).flatMap((severity) => {

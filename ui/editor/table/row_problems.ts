@@ -1,5 +1,5 @@
 // The mod check's problems of each package, for the table row that stands for it.
-import type { Mod, ModProblem, ProblemSeverity } from '../../model';
+import type { ModProblem, ProblemSeverity } from '../../model';
 
 /** The problems of one package, as its row marks them. */
 export interface PackageProblems {
@@ -8,26 +8,23 @@ export interface PackageProblems {
 	texts: string[];
 }
 
-/** The problems of each package, by name. A table row stands for the first package of its name,
- *  so a later package of a shared name adds nothing here. */
-export function problemsByPackageName(
-	problems: readonly ModProblem[],
-	mod: Mod | undefined
-): ReadonlyMap<string, PackageProblems> {
+/** The problems of each package, by the name it bore when the check ran. A table row stands for
+ *  the first package of its name, so a later package of a shared name adds nothing here: two
+ *  packages of one name both have that problem, so the first package of a name with problems is
+ *  the first of that name. */
+export function problemsByPackageName(problems: readonly ModProblem[]): ReadonlyMap<string, PackageProblems> {
 	const byName = new Map<string, PackageProblems>();
-	if (!mod) return byName;
-	const firstOfName = new Map<string, number>();
-	mod.packages.forEach(({ name }, index) => {
-		if (!firstOfName.has(name)) firstOfName.set(name, index);
-	});
+	const markedPackage = new Map<string, number>();
 	for (const { record, severity, text } of problems) {
 		if (record.kind !== 'package') continue;
-		const { name } = mod.packages[record.index];
-		if (firstOfName.get(name) !== record.index) continue;
+		const marked = markedPackage.get(record.name);
 		// Errors come first: the first problem of a package tells its worst.
-		const known = byName.get(name);
-		if (known) known.texts.push(text);
-		else byName.set(name, { severity, texts: [text] });
+		if (marked === undefined) {
+			markedPackage.set(record.name, record.index);
+			byName.set(record.name, { severity, texts: [text] });
+		} else if (marked === record.index) {
+			byName.get(record.name)?.texts.push(text);
+		}
 	}
 	return byName;
 }

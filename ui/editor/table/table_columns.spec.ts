@@ -1,16 +1,7 @@
 import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
-import { NEW_PACKAGE_DEFAULTS, type PackageEntry } from '../../model';
+import { rowArbitrary as row } from '../testing/row_arbitrary';
 import { TABLE_COLUMNS, type TextColumn } from './table_columns';
-
-const number = fc.oneof(
-	fc.double(),
-	fc.integer({ min: -2e6, max: 2e6 }),
-	fc.constantFrom(null, NaN, Infinity, -Infinity, 1e21, -1e21, 0.5, -0.5, 1.5, 999.5, -999.5)
-);
-const row: fc.Arbitrary<PackageEntry> = fc
-	.record({ name: fc.string(), cost: number, time: number, unit: number, perf: number, stab: number, build: number })
-	.map((fields) => ({ ...NEW_PACKAGE_DEFAULTS, ...fields }));
 
 const textColumns = TABLE_COLUMNS.filter((column): column is TextColumn => column.cell === 'text');
 
