@@ -17,7 +17,8 @@ await loadFromMenu(file);
 await waitFor(() => location.pathname === '/edit' && $('table.package-table tbody'));
 
 const entry = () => $('aside button[aria-label^="Check mod"]');
-assert(entry().getAttribute('aria-label') === 'Check mod: 2 errors, 3 warnings', entry().getAttribute('aria-label'));
+// The check follows the table's first paint.
+await waitFor(() => entry().getAttribute('aria-label') === 'Check mod: 2 errors, 3 warnings');
 const badges = $$('aside .badge').map((badge) => `${badge.textContent}:${getComputedStyle(badge).backgroundColor}`);
 assert(badges.join() === '2:rgb(211, 47, 47),3:rgb(255, 179, 0)', `badges ${badges}`);
 const marked = $$('tbody tr.package-item').map((row) => row.querySelector('.problem-mark')?.getAttribute('aria-label') ?? '');
