@@ -4,9 +4,10 @@
 // accessibility bus: its name is its label alone, the tooltip's text stays out of it (a shortcut
 // is in aria-keyshortcuts), and the sidebar's Undo describes its step.
 async function focusedAccessible(element) {
-	// The bus hears of a focus change a moment after the page: wait until it names a button.
+	// The bus hears of a focus change a moment after the page: wait until it names a button. On a
+	// busy machine the bus itself can start late, and the probe then fails to reach it: ask again.
 	return waitFor(async () => {
-		const focused = await e2eHost('focusedAccessible');
+		const focused = await e2eHost('focusedAccessible').catch(() => null);
 		return focused?.role === 'push button' && document.activeElement === element && focused;
 	});
 }
