@@ -19,7 +19,7 @@ target_link_libraries(bench_startup_app PRIVATE bench_paint_probe fk_platform fk
 
 add_executable(bench_startup_baseline EXCLUDE_FROM_ALL ${BENCH_DIR}/startup_baseline.cpp
   ${CMAKE_BINARY_DIR}/generated/bench_baseline_page.html.cpp)
-target_link_libraries(bench_startup_baseline PRIVATE bench_paint_probe)
+target_link_libraries(bench_startup_baseline PRIVATE bench_paint_probe fk_assets)
 
 add_executable(bench_asset_table EXCLUDE_FROM_ALL ${BENCH_DIR}/asset_table.cpp)
 target_link_libraries(bench_asset_table PRIVATE fk_assets)

@@ -56,7 +56,10 @@ Scenario readScenario(const fs::path& file) {
         throw std::runtime_error(file.string() + " must start with \"// path: /...\"");
     }
     Scenario scenario{file.stem().string(), header.substr(kPrefix.size())};
+    // The body runs once the interface has started, not as soon as the page has loaded: the
+    // start page shows a menu drawn at build time before the interface's script runs.
     std::ostringstream body;
+    body << "await interfaceStarted;\n";
     constexpr std::string_view kArgument = "// argument: ";
     for (std::string option; in.peek() == '/' && std::getline(in, option);) {
         if (option == "// dialogs: gtk") {

@@ -10,6 +10,25 @@
 		};
 	}
 
+	// The interface has mounted its first screen (the menu drawn into the start page is gone).
+	const interfaceStarted = new Promise((resolve) => addEventListener('fkpageready', resolve, { once: true }));
+
+	// What the page's first frame shows: the menu's buttons in view, where its parts are, the faces
+	// loaded by then, and whether the interface had started.
+	const MENU_PARTS = 'main h1, main h2, button.main-menu-btn, footer';
+	const firstFrame = new Promise((resolve) =>
+		requestAnimationFrame(() => {
+			const shown = [...document.querySelectorAll(MENU_PARTS)].filter((part) => part.getClientRects().length > 0);
+			resolve({
+				menuButtons: shown.filter((part) => part.matches('button')).map((button) => button.textContent.trim()),
+				places: shown.map((part) => JSON.stringify(part.getBoundingClientRect())),
+				faces: [...document.fonts].filter((face) => face.status === 'loaded').map((face) => `${face.style} ${face.weight}`),
+				interfaceStarted: document.getElementById('fk-prerendered') === null
+			});
+		})
+	);
+	const menuPlaces = () => [...document.querySelectorAll(MENU_PARTS)].map((part) => JSON.stringify(part.getBoundingClientRect()));
+
 	const $ = (selector) => document.querySelector(selector);
 	const $$ = (selector) => [...document.querySelectorAll(selector)];
 
@@ -96,7 +115,7 @@
 	}
 
 	Object.assign(window, {
-		decoded, $, $$, assert, waitFor, click, typeInto, painted, settled, requestsAnswered, consoleLines,
+		interfaceStarted, firstFrame, menuPlaces, decoded, $, $$, assert, waitFor, click, typeInto, painted, settled, requestsAnswered, consoleLines,
 		scrollThrough
 	});
 })();
