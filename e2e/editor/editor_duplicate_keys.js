@@ -5,7 +5,7 @@
 // the mod, Escape stores nothing. The file saved then holds the copies. The screenshot shows the
 // table with the copies and the focused copy button's tooltip.
 const dir = await e2eHost('tempDir');
-const file = await writeModFile('copies.fkmod', [
+await loadModByKeys('copies.fkmod', [
 	modHeader(),
 	DASHES,
 	'Packages{',
@@ -15,9 +15,6 @@ const file = await writeModFile('copies.fkmod', [
 	'Research{',
 	'300 pin Nova|CPU|Custom|150000|400|900|1995|1|36.5|1|0;}'
 ]);
-await waitFor(() => buttonNamed('Load Modification', 'main'));
-await e2eHost('queueOpen', [file]);
-await press('ctrl+o');
 await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 3);
 
 const rowNamed = (name) => $$('tbody tr.package-item').find((row) => row.cells[2].textContent === name);

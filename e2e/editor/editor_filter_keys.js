@@ -4,7 +4,7 @@
 // accessibility bus), typing filters the rows as it goes, keeping the sort and each row's number;
 // a delete and Ctrl+Z work on the filtered table as on the whole one; Escape empties the field and
 // a second Escape leaves it for the first row. The screenshot shows a filtered, sorted table.
-const file = await writeModFile('find.fkmod', [
+await loadModByKeys('find.fkmod', [
 	modHeader(),
 	DASHES,
 	'Packages{',
@@ -17,9 +17,6 @@ const file = await writeModFile('find.fkmod', [
 	'Research{',
 	'300 pin Nova|CPU|Custom|150000|400|900|1995|1|36.5|1|0;}'
 ]);
-await waitFor(() => buttonNamed('Load Modification', 'main'));
-await e2eHost('queueOpen', [file]);
-await press('ctrl+o');
 await waitFor(() => location.pathname === '/edit' && $$('tbody tr.package-item').length === 6);
 
 const field = $('input[type="search"]');

@@ -2,16 +2,15 @@
 // Finding a package by the table's filter and copying one, on the editor screen with the real
 // package form: the filter is the screen's own and changes nothing in the mod; a copy goes into
 // the mod only once the form confirms it.
-import { cleanup, fireEvent, render, screen, within } from '@testing-library/svelte';
+import { cleanup, fireEvent, screen, within } from '@testing-library/svelte';
 import { get } from 'svelte/store';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { ModSession } from '../frame/mod_session';
-import { MOD_KEY } from '../frame/store';
+import type { ModSession } from '../frame/mod_session';
 import { FakeHost, settle } from '../frame/testing/fake_host';
 import { writeModFile, type Mod } from '../model';
 import { modOf, packageOf, researchOf } from '../model/testing/records';
-import EditorScreen from './EditorScreen.svelte';
 import { installInstantAnimations } from './testing/instant_animations';
+import { renderEditor } from './testing/render_editor';
 
 vi.mock('../frame/navigation', () => ({ navigate: vi.fn() }));
 
@@ -30,8 +29,7 @@ beforeEach(() => {
 		],
 		[researchOf('172 pin PLCC', { cost: 9000, x: 12 })]
 	);
-	session = new ModSession(mod);
-	render(EditorScreen, { context: new Map([[MOD_KEY, session]]) });
+	session = renderEditor(mod);
 });
 afterEach(() => {
 	cleanup();
