@@ -28,7 +28,8 @@ assert(summary() === '6 packages', summary());
 
 await press('ctrl+f');
 assertFocused(field, 'the search field');
-await waitFor(async () => (await e2eHost('focusedAccessible'))?.name === 'Find package');
+// The bus may not answer while the web view is still registering its tree: ask again.
+await waitFor(async () => (await e2eHost('focusedAccessible').catch(() => null))?.name === 'Find package');
 
 await typeText('PLC');
 await waitFor(() => shown() === '#1 172 pin PLCC, #3 68 pin PLCC, #6 84 pin plcc');
