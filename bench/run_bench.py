@@ -34,6 +34,7 @@ ROWS = [
     ("  baseline", "uss_baseline_mb", "MB", None, None),
     ("load 10k to painted table", "load_10k_ms", "ms", "<= 200", lambda f: f["load_10k_ms"] <= 200),
     ("sort 10k by cost", "sort_10k_ms", "ms", "<= 150", lambda f: f["sort_10k_ms"] <= 150),
+    ("filter 10k by a typed character", "filter_10k_ms", "ms", "< 50", lambda f: f["filter_10k_ms"] < 50),
     ("delete 1 of 10k", "delete_10k_ms", "ms", None, None),
     ("undo into 10k", "undo_10k_ms", "ms", None, None),
     ("undo an edit at 10k", "undo_edit_10k_ms", "ms", "<= 100", lambda f: f["undo_edit_10k_ms"] <= 100),

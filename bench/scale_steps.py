@@ -10,8 +10,8 @@ from pathlib import Path
 SCALE_DIR = Path(__file__).resolve().parent / "scale"
 # Each step loads the large mod afresh, so that every process stays well inside the harness's
 # time limit even where the table is slow.
-SCALE_STEPS = ("sort", "undo", "history", "files", "save_gap", "recovery")
-SCALE_KEYS = ("load_10k_ms", "sort_10k_ms", "delete_10k_ms", "undo_10k_ms", "undo_edit_10k_ms",
+SCALE_STEPS = ("sort", "filter", "undo", "history", "files", "save_gap", "recovery")
+SCALE_KEYS = ("load_10k_ms", "sort_10k_ms", "filter_10k_ms", "delete_10k_ms", "undo_10k_ms", "undo_edit_10k_ms",
               "redo_edit_10k_ms", "memory_load_mb", "memory_200_steps_mb", "save_10k_ms",
               "preview_1k_ms", "save_10mb_ms", "save_main_loop_gap_ms", "recovery_write_10k_ms",
               "recovery_page_10k_ms", "recovery_main_loop_gap_ms")

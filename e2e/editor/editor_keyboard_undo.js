@@ -2,7 +2,7 @@
 // Delete and undo by keyboard: the focus stays on the bin of the row that takes the deleted row's
 // place, the undo bar is a polite live region, Ctrl+Z restores and focuses the restored row. The
 // screenshot shows the ring and the "Ctrl+S" tooltip on the sidebar's save entry.
-const file = await writeModFile('tiny.fkmod', [
+await loadModByKeys('tiny.fkmod', [
 	modHeader(),
 	DASHES,
 	'Packages{',
@@ -12,9 +12,6 @@ const file = await writeModFile('tiny.fkmod', [
 	'Research{',
 	'300 pin Nova|CPU|Custom|150000|400|900|1995|1|36.5|1|0;}'
 ]);
-await waitFor(() => buttonNamed('Load Modification', 'main'));
-await e2eHost('queueOpen', [file]);
-await press('ctrl+o');
 await waitFor(() => location.pathname === '/edit' && $('table.package-table tbody'));
 
 const rowNamed = (name) => $$('tbody tr.package-item').find((row) => row.cells[2].textContent === name);

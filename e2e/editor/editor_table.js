@@ -23,7 +23,7 @@ const cells = (row) => [...row.cells].map((cell) => cell.textContent.trim());
 const rows = () => $$('tbody tr.package-item');
 assert(rows().length === 6, 'a row per package');
 const plcc = cells(rows()[2]).join(',');
-assert(plcc === '#3,,48 pin PLCC,$1 234 568,12D,$12.35,1 234.5 678,800,15,,', plcc);
+assert(plcc === '#3,,48 pin PLCC,$1 234 568,12D,$12.35,1 234.5 678,800,15,,,', plcc);
 await decoded(rows().map((row) => row.querySelector('img')), 'the package pictures');
 
 $$('th.sortable').find((cell) => cell.textContent === 'Cost').click();

@@ -296,6 +296,17 @@
 		return file;
 	}
 
+	// Writes a mod file of these lines, loads it from the menu with Ctrl+O and waits for its table;
+	// the file's path.
+	async function loadModByKeys(name, lines) {
+		const file = await writeModFile(name, lines);
+		await waitFor(() => buttonNamed('Load Modification', 'main'));
+		await e2eHost('queueOpen', [file]);
+		await press('ctrl+o');
+		await waitFor(() => location.pathname === '/edit' && $('table.package-table'));
+		return file;
+	}
+
 	// Loads a mod of two packages ("20 pin DIP", "24 pin Zed") from the menu and deletes the first,
 	// so that the editor holds an unsaved change.
 	async function holdUnsavedDeletion(header = modHeader(), name = 'tiny.fkmod') {
@@ -356,7 +367,7 @@
 		recoveryCopies,
 		DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, windowId, tooltipText, tooltipShown, fakeOpener, packageField,
 		settingsField,
-		choosePackageOption, press, typeText, assertFocused, pressUntilFocused, newModFields, createModByKeys, modHeader, loadPackageLines, doubleClickHere, holdUnsavedDeletion,
+		choosePackageOption, press, typeText, assertFocused, pressUntilFocused, newModFields, createModByKeys, modHeader, loadPackageLines, loadModByKeys, doubleClickHere, holdUnsavedDeletion,
 		judgeSaveBeforeClose
 	});
 })();

@@ -108,7 +108,7 @@ describe('layout', () => {
 		show(mod);
 		const cells = [...bodyRows()[0].cells];
 		expect(cells.map((cell) => cell.textContent?.trim())).toEqual(
-			['#1', '', '20 pin DIP', '$1 234 568', '5D', '$12.35', '1 234.5 678', '', '3', '', '']
+			['#1', '', '20 pin DIP', '$1 234 568', '5D', '$12.35', '1 234.5 678', '', '3', '', '', '']
 		);
 		expect(cells[1].querySelector('img')?.getAttribute('src')).toBe('/package/DIP18.png');
 		expect(cells[1].querySelector('img')?.getAttribute('alt')).toBe('');
@@ -127,7 +127,7 @@ describe('layout', () => {
 	it('has the sortable head only while there are rows, and a narrow square table without', () => {
 		show(sampleMod());
 		const titles = [...document.querySelectorAll('thead th')].map((cell) => cell.textContent?.trim());
-		expect(titles).toEqual(['', '', 'Package', 'Cost', 'Time', 'Unit', 'Perf.', 'Stability', 'Build', '', '']);
+		expect(titles).toEqual(['', '', 'Package', 'Cost', 'Time', 'Unit', 'Perf.', 'Stability', 'Build', '', '', '']);
 		expect(document.querySelectorAll('thead th.sortable')).toHaveLength(7);
 		expect(document.querySelector('table')?.classList.contains('empty')).toBe(false);
 		cleanup();

@@ -12,6 +12,7 @@ import { writeModFile, type Mod } from '../model';
 import { modOf, packageOf, researchOf } from '../model/testing/records';
 import EditorScreen from './EditorScreen.svelte';
 import { installInstantAnimations } from './testing/instant_animations';
+import { renderEditor } from './testing/render_editor';
 
 vi.mock('../frame/navigation', () => ({ navigate: vi.fn() }));
 
@@ -26,8 +27,7 @@ beforeEach(() => {
 		[packageOf('20 pin DIP', { cost: 1200 }), packageOf('40 pin PLCC', { res: 0 })],
 		[researchOf('40 pin PLCC'), researchOf('Orphan')]
 	);
-	session = new ModSession(mod);
-	render(EditorScreen, { context: new Map([[MOD_KEY, session]]) });
+	session = renderEditor(mod);
 });
 afterEach(() => {
 	cleanup();

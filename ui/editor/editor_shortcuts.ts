@@ -7,3 +7,5 @@ export const SAVE_KEYS = 'Control+S';
 export const UNDO_KEYS = 'Control+Z';
 /** Puts the change last taken back into the mod again, in the table: either of two keys. */
 export const REDO_KEYS = 'Control+Shift+Z Control+Y';
+/** Focuses the table's search field, in the table. */
+export const FIND_KEYS = 'Control+F';

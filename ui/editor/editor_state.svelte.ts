@@ -1,5 +1,5 @@
 // The editor screen's own work: which view fills the main area (with the forms' hand-over), the
-// package table's rows and order, the last deletion, and what the screen shows about saving. It
+// package table's rows, order and filter, the last deletion, and what the screen shows about saving. It
 // lives as long as the screen. It changes the held mod in place and has the session publish and
 // save it; the forms and the preview report to it.
 import { tick } from 'svelte';
@@ -9,6 +9,7 @@ import type { FormDraft } from '../frame/form_draft';
 import type { ModSession, SaveProblem } from '../frame/mod_session';
 import {
 	NEW_PACKAGE_DEFAULTS,
+	nameOfCopy,
 	needsResearch,
 	packagesAlike,
 	removePackage,
@@ -30,6 +31,7 @@ import { PACKAGE_MESSAGES } from './package/package_messages';
 import { packageNameRefusal } from './package/package_name_checks';
 import { applySettings } from './settings/save_settings';
 import { problemsByPackageName, type PackageProblems } from './table/row_problems';
+import { filterRows, type ShownRows } from './table/table_filter';
 import { sortRows, type SortField, type SortKey } from './table/table_sort';
 
 /** How long a deleted package can be restored. */
@@ -56,7 +58,14 @@ export class EditorState {
 	readonly #rowCopies = new WeakMap<PackageEntry, PackageEntry>();
 	sortKey = $state<SortKey>('default');
 	descending = $state(false);
+	/** The text the table's rows are filtered by; empty shows them all. */
+	filter = $state('');
 	removal = $state.raw<RemovedPackage>();
+	/** Packages changed while the filter stands (added, stored, restored, or brought back by Undo
+	 *  or Redo), by name: they stay in sight until the filter changes, matching or not. */
+	#shownAnyway = $state.raw<readonly string[]>([]);
+	/** The rows the filter lets through, each with its place in the whole table. */
+	readonly shown: ShownRows = $derived(filterRows(this.rows, this.filter, this.#shownAnyway));
 
 	readonly #session: ModSession;
 	// Every publish of the store is seen, even of the very record already there, so that
@@ -129,6 +138,15 @@ export class EditorState {
 		this.rows = sortRows(this.rows, key, this.descending);
 	}
 
+	setFilter(text: string): void {
+		this.filter = text;
+		this.#shownAnyway = [];
+	}
+
+	#keepInSight(name: string): void {
+		if (this.filter !== '' && !this.#shownAnyway.includes(name)) this.#shownAnyway = [...this.#shownAnyway, name];
+	}
+
 	/** Copies of the mod's packages, in the current order of the table. */
 	refreshTable(): void {
 		const fresh = this.#copyPackages(this.#current());
@@ -168,11 +186,29 @@ export class EditorState {
 		this.#show({ kind: 'package', edit: { modIndex, pckg: { ...pckg }, research: research && { ...research }, ownResearch } });
 	}
 
+	/** Opens the package form on a copy of the first package of this name and of its research
+	 *  entry, its pin count raised to the next free name, to be stored at the end of the list. The
+	 *  mod has nothing of it until the form is confirmed. */
+	duplicatePackage(name: string): void {
+		const mod = this.#current();
+		const original = mod.packages.find((pckg) => pckg.name === name);
+		if (!original) return;
+		const research = researchToEdit(mod, original);
+		const pckg = { ...original, name: nameOfCopy(mod, name) ?? name };
+		this.#savedScroll = window.scrollY;
+		this.#show({
+			kind: 'package',
+			edit: { modIndex: mod.packages.length, pckg, research: research && { ...research }, ownResearch: null },
+			firstField: 'pins'
+		});
+	}
+
 	/** Appends a default package and opens it; it stays in the mod even if the editor is cancelled. */
 	addPackage(): void {
 		const mod = this.#current();
 		mod.packages.push({ ...NEW_PACKAGE_DEFAULTS });
 		const step = this.#session.publish(mod, { kind: 'addition', name: NEW_PACKAGE_DEFAULTS.name });
+		this.#keepInSight(NEW_PACKAGE_DEFAULTS.name);
 		this.refreshTable();
 		this.openPackage(NEW_PACKAGE_DEFAULTS.name);
 		this.#addedStep = step;
@@ -200,6 +236,7 @@ export class EditorState {
 		const nameTaken = mod.packages.some((pckg) => pckg.name === removal.pckg.name);
 		const place = restorePackage(mod, removal);
 		this.#session.publish(mod, { kind: 'restoration', name: removal.pckg.name });
+		this.#keepInSight(removal.pckg.name);
 		this.refreshTable();
 		this.#endRemoval();
 		if (!nameTaken) return;
@@ -224,6 +261,7 @@ export class EditorState {
 		if (this.view.kind !== 'table') this.#show(TABLE_VIEW);
 		this.refreshTable();
 		if (this.#removalStep !== undefined && !this.#session.stepDone(this.#removalStep)) this.#endRemoval();
+		if (moved.packageName !== undefined) this.#keepInSight(moved.packageName);
 		return moved.packageName;
 	}
 
@@ -251,12 +289,14 @@ export class EditorState {
 		window.scrollTo({ top: this.#savedScroll });
 	}
 
-	/** Stores the package form's checked copies into the mod and shows the table with the change. */
+	/** Stores the package form's checked copies into the mod (a copy at the end of the list) and
+	 *  shows the table with the change. */
 	async storePackage(edited: EditContext): Promise<void> {
 		const mod = this.#current();
+		const adding = this.#addedStep !== undefined || edited.modIndex === mod.packages.length;
 		replacePackage(mod, edited.modIndex, edited.pckg, edited.research, edited.ownResearch);
-		const kind = this.#addedStep === undefined ? 'edit' : 'addition';
-		this.#session.publish(mod, { kind, name: edited.pckg.name }, this.#addedStep);
+		this.#session.publish(mod, { kind: adding ? 'addition' : 'edit', name: edited.pckg.name }, this.#addedStep);
+		this.#keepInSight(edited.pckg.name);
 		this.refreshTable();
 		await this.returnToTable();
 	}

@@ -137,3 +137,13 @@ export const BaseResearchCatalogue: readonly BaseResearch[] = Object.freeze(
 		Object.freeze({ name, tab, category, cost, resPoints, xp, year, x, y })
 	)
 );
+
+const BASE_PACKAGE_NAMES: ReadonlySet<string> = new Set(
+	BaseResearchCatalogue.filter((item) => item.tab === CPU_TAB).map((item) => item.name)
+);
+
+/** Whether the base game has a package of this name: a research item of its CPU tab (exact,
+ *  case-sensitive). */
+export function isBasePackageName(name: string): boolean {
+	return BASE_PACKAGE_NAMES.has(name);
+}

@@ -41,7 +41,8 @@ export { copyOfMod, packagesAlike, writtenAlike } from './mod_snapshot';
 export { applyStep, packageLeft, stepBetween, type ListSplice, type ModStep, type StepWay } from './mod_step';
 export { buildPackageName, isValidPackageName, parsePackageName, type PackageNameParts } from './package_name';
 export { choosePackageImage, PACKAGE_IMAGES, packageImagePath, type PackageImageKey } from './package_images';
-export { BaseResearchCatalogue, CPU_TAB, type BaseResearch } from './base_catalogue';
+export { BaseResearchCatalogue, CPU_TAB, isBasePackageName, type BaseResearch } from './base_catalogue';
+export { nameOfCopy } from './copy_name';
 export { readRecoveryCopy, RECOVERY_FORMAT, writeRecoveryCopy, type RecoveryCopy } from './recovery_copy';
 export {
 	boxesCover,

@@ -12,6 +12,7 @@ const NAMES = [
 	'arrow-drop-up',
 	'check',
 	'clear',
+	'content-copy',
 	'delete',
 	'error',
 	'fact-check',
@@ -19,6 +20,7 @@ const NAMES = [
 	'redo',
 	'save',
 	'science',
+	'search',
 	'toc',
 	'undo',
 	'warning'

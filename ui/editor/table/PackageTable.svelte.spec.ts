@@ -33,13 +33,14 @@ async function scrollTo(scrollY: number): Promise<void> {
 const packages = (count: number): PackageEntry[] =>
 	Array.from({ length: count }, (_, i) => ({ ...NEW_PACKAGE_DEFAULTS, name: `${i + 1} pin P` }));
 
-function show(rows: PackageEntry[]) {
+function show(rows: PackageEntry[], places?: number[]) {
 	const onOpen = vi.fn();
+	const onDuplicate = vi.fn();
 	const onDelete = vi.fn();
 	const { component } = render(PackageTable, {
-		props: { rows, sortKey: 'default', descending: false, onSort: vi.fn(), onOpen, onDelete, onAdd: vi.fn() }
+		props: { rows, places, sortKey: 'default', descending: false, onSort: vi.fn(), onOpen, onDuplicate, onDelete, onAdd: vi.fn() }
 	});
-	return { onOpen, onDelete, table: component };
+	return { onOpen, onDuplicate, onDelete, table: component };
 }
 
 const drawnRows = () => [...document.querySelectorAll('tbody tr.package-item')] as HTMLTableRowElement[];
@@ -79,16 +80,25 @@ describe('a long table', () => {
 		}
 	);
 
-	it('opens and deletes the row that was clicked, counted in the whole table', async () => {
-		const rows = packages(1000);
-		const { onOpen, onDelete } = show(rows);
+	// A filter shows every other row of 2,000: each keeps its number and is deleted by it.
+	it.each([
+		['every row', packages(1000), undefined, '#503', 502, 502],
+		['every other row shown', packages(2000).filter((_, i) => i % 2 === 1), [...Array(1000).keys()].map((i) => 2 * i + 1), '#1006', 502, 1005]
+	])('%s: opens, copies and deletes the row that was clicked, numbered in the whole table', async (_case, rows, places, number, index, place) => {
+		const { onOpen, onDuplicate, onDelete } = show(rows, places);
 		await scrollTo(BODY_TOP + 500 * ROW_HEIGHT);
-		const row = drawnRows().find((drawn) => drawn.cells[0].textContent === '#503');
-		if (!row) throw new Error('row #503 is not drawn');
+		const row = drawnRows().find((drawn) => drawn.cells[0].textContent === number);
+		if (!row) throw new Error(`row ${number} is not drawn`);
 		await fireEvent.click(row);
-		expect(onOpen).toHaveBeenCalledWith(rows[502]);
+		expect(onOpen).toHaveBeenCalledWith(rows[index]);
+		await fireEvent.click(within(row).getByRole('button', { name: 'Duplicate package' }));
+		expect(onDuplicate).toHaveBeenCalledWith(rows[index]);
 		await fireEvent.click(within(row).getByRole('button', { name: 'Delete package' }));
-		expect(onDelete).toHaveBeenCalledWith(502);
+		expect(onDelete).toHaveBeenCalledWith(place);
+		expect(onOpen).toHaveBeenCalledTimes(1);
+		// The sizer row holds the longest number of those shown.
+		const sizer = document.querySelector('tbody tr.column-sizer') as HTMLTableRowElement;
+		expect(sizer.cells[0].textContent).toBe(places ? '#2000' : '#1000');
 	});
 
 	it.each([
@@ -116,7 +126,7 @@ describe('a long table', () => {
 		const sizer = document.querySelector('tbody tr[aria-hidden="true"]:not(.spacer)') as HTMLTableRowElement;
 		expect(sizer.cells[9].querySelector('icon')).not.toBeNull();
 		expect([...sizer.cells].map((cell) => cell.textContent?.trim())).toEqual(
-			['#1000', '', 'A very long name far down', '$123 456 789', '120D', '$10', '1 234.5', '99', '0', '', '']
+			['#1000', '', 'A very long name far down', '$123 456 789', '120D', '$10', '1 234.5', '99', '0', '', '', '']
 		);
 	});
 });
@@ -158,7 +168,9 @@ it('sorts on every click of a column head, the second of a double click too, unl
 	document.addEventListener('click', cancelRepeatedClick, true);
 	const onSort = vi.fn();
 	const onAdd = vi.fn();
-	render(PackageTable, { props: { rows: packages(2), sortKey: 'default', descending: false, onSort, onOpen: vi.fn(), onDelete: vi.fn(), onAdd } });
+	render(PackageTable, {
+		props: { rows: packages(2), sortKey: 'default', descending: false, onSort, onOpen: vi.fn(), onDuplicate: vi.fn(), onDelete: vi.fn(), onAdd }
+	});
 	const head = within(document.querySelector('thead') as HTMLElement).getByText('Cost');
 	const addRow = document.querySelector('button.add-btn') as HTMLElement;
 	for (const detail of [1, 2]) {

@@ -19,7 +19,9 @@ describe('the sizes a change leaves', () => {
 						if (replacement) after.splice(at, at < after.length ? 1 : 0, replacement);
 						else if (at < after.length) after.splice(at, 1);
 					}
-					expect(lengths(changedColumnSizes(columnSizes(before), after))).toEqual(lengths(columnSizes(after)));
+					expect(lengths(changedColumnSizes(columnSizes(before, before.length - 1), after, after.length - 1))).toEqual(
+						lengths(columnSizes(after, after.length - 1))
+					);
 				}
 			)
 		);
@@ -27,7 +29,7 @@ describe('the sizes a change leaves', () => {
 
 	it('are the very sizes before, when the rows were only sorted', () => {
 		const rows = fc.sample(row, 5);
-		const known = columnSizes(rows);
-		expect(changedColumnSizes(known, [...rows].reverse())).toBe(known);
+		const known = columnSizes(rows, 4);
+		expect(changedColumnSizes(known, [...rows].reverse(), 4)).toBe(known);
 	});
 });

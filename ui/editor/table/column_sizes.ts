@@ -7,6 +7,8 @@ import { TABLE_COLUMNS, type TextColumn } from './table_columns';
 
 export interface ColumnSizes {
 	rows: ReadonlySet<PackageEntry>;
+	/** The last row's place in the whole table, from 0: its number is the longest. */
+	lastPlace: number;
 	/** Each text column's longest text, by column position. */
 	texts: (string | undefined)[];
 	anyResearch: boolean;
@@ -15,10 +17,11 @@ export interface ColumnSizes {
 /** Beyond this many rows come and gone, all rows are looked at again. */
 const FEW_ROWS = 64;
 
-export function columnSizes(rows: readonly PackageEntry[]): ColumnSizes {
+export function columnSizes(rows: readonly PackageEntry[], lastPlace: number): ColumnSizes {
 	return {
 		rows: new Set(rows),
-		texts: TABLE_COLUMNS.map((column) => (column.cell === 'text' ? column.widest(rows) : undefined)),
+		lastPlace,
+		texts: TABLE_COLUMNS.map((column) => (column.cell === 'text' ? column.widest(rows, lastPlace) : undefined)),
 		anyResearch: rows.some((row) => needsResearch(row))
 	};
 }
@@ -26,20 +29,22 @@ export function columnSizes(rows: readonly PackageEntry[]): ColumnSizes {
 const longer = (one: string, other: string) => (other.length > one.length ? other : one);
 
 /** The sizes of `rows`, from the sizes of the rows before a change. */
-export function changedColumnSizes(known: ColumnSizes, rows: readonly PackageEntry[]): ColumnSizes {
+export function changedColumnSizes(known: ColumnSizes, rows: readonly PackageEntry[], lastPlace: number): ColumnSizes {
 	// Sorting only reorders the same rows: the sizes found before still hold.
-	if (rows.length === known.rows.size && rows.every((row) => known.rows.has(row))) return known;
+	const reordered = rows.length === known.rows.size && rows.every((row) => known.rows.has(row));
+	if (reordered && lastPlace === known.lastPlace) return known;
 	const now = new Set(rows);
 	const came = rows.filter((row) => !known.rows.has(row));
 	const gone = [...known.rows].filter((row) => !now.has(row));
-	if (came.length + gone.length > FEW_ROWS) return columnSizes(rows);
+	if (came.length + gone.length > FEW_ROWS) return columnSizes(rows, lastPlace);
 	const widest = (column: TextColumn, before: string): string => {
-		// A column that shows no field (the place in the table) is told by the number of rows alone.
+		// A column that shows no field (the place in the table) is told by the last place alone.
 		const asLong = !column.sort || gone.some((row) => column.text(row, 0).length >= before.length);
-		return asLong ? column.widest(rows) : longer(before, column.widest(came));
+		return asLong ? column.widest(rows, lastPlace) : longer(before, column.widest(came, lastPlace));
 	};
 	return {
 		rows: now,
+		lastPlace,
 		texts: TABLE_COLUMNS.map((column, position) => (column.cell === 'text' ? widest(column, known.texts[position] ?? '') : undefined)),
 		anyResearch: rows.some((row) => needsResearch(row))
 	};

@@ -10,9 +10,12 @@ describe('the width hint of a text column', () => {
 		'%s: as long as the longest text of any of its cells',
 		(_key, column) => {
 			fc.assert(
-				fc.property(fc.array(row, { minLength: 1, maxLength: 30 }), (rows) => {
-					const longest = Math.max(...rows.map((each, index) => column.text(each, index).length));
-					expect(column.widest(rows)).toHaveLength(longest);
+				// The rows a filter shows stand at places of the whole table, in ascending order.
+				fc.property(fc.array(fc.tuple(row, fc.nat(20000)), { minLength: 1, maxLength: 30 }), (shown) => {
+					const rows = shown.map(([each]) => each);
+					const places = shown.map(([, place]) => place).sort((a, b) => a - b);
+					const longest = Math.max(...rows.map((each, index) => column.text(each, places[index]).length));
+					expect(column.widest(rows, places[places.length - 1])).toHaveLength(longest);
 				})
 			);
 		}

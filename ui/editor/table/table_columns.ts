@@ -18,17 +18,18 @@ interface ColumnHead {
 /** A column of text: the row's position, or a package field. */
 export interface TextColumn extends ColumnHead {
 	cell: 'text';
-	/** The cell's text for the row at `index` of the table. */
-	text: (row: PackageEntry, index: number) => string;
-	/** Width hint: the column's longest text over all rows, which a long table's sizer row holds. */
-	widest: (rows: readonly PackageEntry[]) => string;
+	/** The cell's text for the row at `place` of the whole table, from 0. */
+	text: (row: PackageEntry, place: number) => string;
+	/** Width hint: the column's longest text over all rows shown, which a long table's sizer row
+	 *  holds; `lastPlace` is the place of the last of them in the whole table. */
+	widest: (rows: readonly PackageEntry[], lastPlace: number) => string;
 }
 
 /** A column of drawn cells. Pictures and buttons are alike in every row, so a drawn row gives the
  *  width; only the research mark can be missing from the rows drawn, and the sizer row holds one
  *  when any row has it. */
 export interface DrawnColumn extends ColumnHead {
-	cell: 'picture' | 'research mark' | 'delete button';
+	cell: 'picture' | 'research mark' | 'duplicate button' | 'delete button';
 }
 
 export type Column = TextColumn | DrawnColumn;
@@ -85,8 +86,8 @@ export const TABLE_COLUMNS: readonly Column[] = [
 		title: '',
 		cellClass: 'position',
 		cell: 'text',
-		text: (_, index) => positionCell(index),
-		widest: (rows) => positionCell(rows.length - 1)
+		text: (_, place) => positionCell(place),
+		widest: (_, lastPlace) => positionCell(lastPlace)
 	},
 	{ key: 'picture', title: '', cell: 'picture' },
 	fieldColumn(
@@ -102,5 +103,6 @@ export const TABLE_COLUMNS: readonly Column[] = [
 	fieldColumn('stab', 'Stability', statCell),
 	fieldColumn('build', 'Build', statCell),
 	{ key: 'research', title: '', cell: 'research mark' },
+	{ key: 'duplicate', title: '', cell: 'duplicate button' },
 	{ key: 'delete', title: '', cell: 'delete button' }
 ];
