@@ -18,6 +18,7 @@ const NAMES = [
 	'preview',
 	'redo',
 	'save',
+	'save-as',
 	'science',
 	'toc',
 	'undo',
