@@ -30,6 +30,8 @@ async function clickWithPointer(element) {
 }
 await clickWithPointer(entry('Save mod file'));
 const message = await waitFor('.overlay.notification-layer');
+const confirm = message.querySelector('button[aria-label="Confirm"]');
+assert(document.activeElement === confirm, "the message's button has the focus after the click");
 assert(message.textContent.includes('a mod file without packages cannot be loaded again'), `message: ${message.textContent}`);
 
 for (const [what, target] of [['Back to menu', entry('Back to menu')], ['the add row', $('button.add-btn')]]) {
@@ -41,9 +43,8 @@ await pointAt(entry('Preview R&D'));
 await painted();
 assert(!$('aside.aside-expand'), 'the sidebar unfolds under the pointer');
 
-// Tab and Shift+Tab stay on the message's one button.
-const confirm = message.querySelector('button[aria-label="Confirm"]');
-assert(document.activeElement === confirm, "the message's button has the focus");
+// The clicks beside the message took the focus from its button: Tab brings it back, and Tab and
+// Shift+Tab stay there.
 for (const keys of ['Tab', 'Tab', 'shift+Tab']) {
 	await press(keys);
 	assert(document.activeElement === confirm, `${keys} left the message for ${document.activeElement?.outerHTML.slice(0, 80)}`);

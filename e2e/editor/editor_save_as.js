@@ -13,7 +13,7 @@ await press('ctrl+o');
 await waitFor(() => location.pathname === '/edit' && $('table.package-table tbody'));
 
 const saveRequests = async () => (await e2eHost('dialogRequests')).filter((asked) => asked.kind === 'save');
-const textOf = async (path) => new TextDecoder().decode(new Uint8Array((await e2eHost('readFile', { path })).bytes));
+const textOf = async (path) => (await e2eHost('readFile', { path })).text;
 const windowTitle = async () => (await e2eHost('visibleWindows')).find((shown) => shown.title.endsWith('FK Mod Tool'))?.title;
 
 await e2eHost('queueSave', `${dir}/copy`);

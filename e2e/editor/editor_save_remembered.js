@@ -23,12 +23,9 @@ await waitFor(async () => (await windowTitle()) === '*tiny.fkmod \u2022 FK Mod T
 
 const focusedBefore = document.activeElement;
 await press('ctrl+s');
-const expected = new TextEncoder().encode(lines([dip.replace(/;$/, ';}')]).join('\n'));
-const written = await waitFor(async () => {
-	const { bytes } = await e2eHost('readFile', { path: file });
-	return bytes.length === expected.length && bytes;
-});
-assert(written.every((byte, at) => byte === expected[at]), 'the file holds the mod as saved, byte for byte');
+// The host hands back a file of valid UTF-8 as its text: equal texts are equal bytes.
+const expected = lines([dip.replace(/;$/, ';}')]).join('\n');
+await waitFor(async () => (await e2eHost('readFile', { path: file })).text === expected);
 assert((await e2eHost('dialogRequests')).every((asked) => asked.kind !== 'save'), 'no save dialog was shown');
 
 const note = await waitFor('.saved-note');

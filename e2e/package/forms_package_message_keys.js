@@ -37,8 +37,8 @@ await waitFor(() => !$('.overlay.notification-layer') && !formConfirm.disabled);
 assert($('.package-form'), 'Escape answered the message and left the form open');
 
 // With a count the form takes, Enter in the field stores the package and closes the form.
-typeInto(packageField('Pin count'), '18');
+typeInto(packageField('Pin count'), '21');
 packageField('Pin count').focus();
 await press('Return');
-await waitFor(() => !$('.package-form') && $('tbody tr.package-item')?.cells[2].textContent === '18 pin DIP');
+await waitFor(() => !$('.package-form') && $('tbody tr.package-item')?.cells[2].textContent === '21 pin DIP');
 await painted();
