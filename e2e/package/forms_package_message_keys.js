@@ -2,15 +2,9 @@
 // A message raised by a real click of the pointer takes the keyboard all the same: the focus goes to
 // its button, Tab stays there, and Enter answers it. Enter in a field confirms the form as its
 // button does, and Escape answers the message that raises without also cancelling the form. The
-// screenshot shows the form open again after both messages.
-const file = await writeModFile('in.fkmod', [
-	modHeader({ author: 'Tester', name: 'Form mod', version: '1.0' }),
-	DASHES,
-	'Packages{',
-	'16 pin DIP|1000|5|10|1|1|1|1|5000|0|DIP14;}'
-]);
-await loadFromMenu(file);
-click(await waitFor('.package-item'));
+// screenshot shows the table with the package the last Enter stored.
+await loadPackageLines(['16 pin DIP|1000|5|10|1|1|1|1|5000|0|DIP14;}']);
+click('.package-item');
 await waitFor('.package-form');
 typeInto(packageField('Pin count'), '');
 const formConfirm = $('.package-form button[aria-label="Confirm"]');
