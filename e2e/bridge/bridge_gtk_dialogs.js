@@ -36,14 +36,14 @@ const chosen = await opened;
 assert(chosen === existing, `the open dialog returns the typed file, got ${chosen}`);
 assert((await hostCall('readFileText', { path: chosen, options: {} })) === 'hello', 'read');
 
-// A typed name without an extension is kept exactly as typed.
+// A name typed without the filter's extension gets it; only that name may be written.
 const typed = `${dir}/no-extension`;
 const named = hostCall('pickSaveFile', { options: { filters: [filter], title: 'Save the mod' } });
 await answerDialog(fromPage('Save the mod'), typed);
 const saved = await named;
-assert(saved === typed, `the save dialog returns the typed path, got ${saved}`);
+assert(saved === `${typed}.fkmod`, `the save dialog returns the name with the extension, got ${saved}`);
 await hostCall('writeFileBytes', { path: saved, contents: [104, 105] });
-assert((await e2eHost('readFile', { path: typed })).text === 'hi', 'written');
+assert((await e2eHost('readFile', { path: saved })).text === 'hi', 'written');
 
 // Two dialogs asked for at once: the second chooser opens only once the first has closed, not
 // inside it.

@@ -69,7 +69,7 @@ assertFocused(fix('48 pin Plate', 'covers'), 'the last fix left');
 
 const saved = `${await e2eHost('tempDir')}/fixed.fkmod`;
 await e2eHost('queueSave', saved);
-click(buttonNamed('Save mod file', 'aside'));
+click(buttonNamed('Save as…', 'aside'));
 const written = await waitFor(async () => (await e2eHost('exists', { path: saved })) && e2eHost('readFile', { path: saved }));
 assert(written.text === [...header, kept[0], `${kept[1]}}`].join('\n'), `saved text:\n${written.text}`);
 assert($('.problems'), 'saving leaves the panel open');

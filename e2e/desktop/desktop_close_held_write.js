@@ -1,8 +1,8 @@
 // path: /
-// A save whose write the disk holds back (Ctrl+S) took its copy of the mod before the user edited
-// on. Closing meanwhile and answering "Save…" does not close on that write: the page saves again
-// once it has ended, and the window stays open while anything is unsaved (here the second save's
-// dialog is cancelled).
+// A save whose write the disk holds back (Ctrl+S, to the file the mod was loaded from) took its copy
+// of the mod before the user edited on. Closing meanwhile and answering "Save…" does not close on
+// that write: the window waits while it is held, and once it has ended the page saves the later
+// edit too, to the same file without a dialog; only then does the window close.
 const file = await writeModFile('tiny.fkmod', [
 	modHeader(),
 	DASHES, 'Packages{',
@@ -17,24 +17,18 @@ const saveDialogs = async () => (await e2eHost('dialogRequests')).filter((reques
 deleteFirstRow();
 
 await e2eHost('holdWrites');
-await e2eHost('queueSave', `${await e2eHost('tempDir')}/first.fkmod`);
 await e2eHost('xdotool', [['key', 'ctrl+s']]);
 await waitFor(async () => (await e2eHost('heldWrites')) === 1);
 deleteFirstRow(); // after the held save took its copy
 await waitFor(() => $$('tbody tr.package-item').length === 1);
 
-await e2eHost('queueSave', null);
 await e2eHost('answerNextQuestion', { button: 'Save\u2026', screenshot: 'desktop_close_held_write' });
 await painted();
 await e2eHost('closeWindow');
 await waitFor(async () => (await stage()) === 'saving');
-await e2eHost('releaseWrites');
-await waitFor(async () => (await saveDialogs()) === 2 && (await stage()) === 'idle');
-assert(window.fkPage.unsavedModName() === 'Tiny Chips', 'the second deletion is still unsaved');
-const { text } = await e2eHost('readFile', { path: `${await e2eHost('tempDir')}/first.fkmod` });
-assert(text.includes('28 pin Eve') && text.includes('24 pin Zed'), `the held save wrote its copy:\n${text}`);
-
-await e2eHost('answerNextQuestion', { button: 'Close without Saving', screenshot: 'desktop_close_held_write_discard' });
+assert(window.fkPage.unsavedModName() === 'Tiny Chips', 'the later deletion is unsaved while the write is held');
+assert((await saveDialogs()) === 0, 'the loaded file is saved without a dialog');
+// The window closes only once nothing is unsaved: the second save has written the later edit.
 await e2eHost('expectClose');
-await e2eHost('closeWindow');
+await e2eHost('releaseWrites');
 await waitFor(() => false, 30000); // the window closes

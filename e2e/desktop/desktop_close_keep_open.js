@@ -1,7 +1,8 @@
 // path: /
-// Closing with unsaved changes: Cancel keeps the window and the mod; "Save…" whose dialog is
-// cancelled keeps it too, writing nothing; a save refused before its dialog (research entries but
-// no packages) keeps it with the message showing; "Close without Saving" then closes it.
+// Closing with unsaved changes: Cancel keeps the window and the mod; "Save…" whose write fails
+// (a folder has taken the loaded file's place) keeps it too, with the failure showing; a save
+// refused before its write (research entries but no packages) keeps it with the message showing;
+// "Close without Saving" then closes it.
 const file = await writeModFile('tiny.fkmod', [
 	modHeader(),
 	DASHES, 'Packages{',
@@ -26,13 +27,15 @@ await waitFor(async () => (await asked())[0]?.answered === 'Cancel');
 await waitFor(async () => (await stage()) === 'idle');
 assert($$('tbody tr.package-item').length === 1, 'the mod is as it was');
 
-// The save dialog cancelled: nothing written, the window stays.
-await e2eHost('queueSave', null);
+// The save to the loaded file fails: the window stays, with the failure under the title.
+await e2eHost('remove', { path: file });
+await e2eHost('mkdir', { path: file });
 await e2eHost('answerNextQuestion', { button: 'Save\u2026', screenshot: 'desktop_close_keep_open_save' });
 await painted();
 await e2eHost('closeWindow');
-await waitFor(async () => (await asked()).length === 2 && (await saveDialogs()) === 1 && (await stage()) === 'idle');
+await waitFor(async () => (await asked()).length === 2 && $('.error-p') && (await stage()) === 'idle');
 assert(window.fkPage.unsavedModName() === 'Tiny Chips', 'still unsaved');
+assert((await saveDialogs()) === 0, 'the loaded file is saved without a dialog');
 
 // Only research is left: the save is refused before any dialog, with its message.
 deleteFirstRow();
@@ -42,7 +45,7 @@ await painted();
 await e2eHost('closeWindow');
 await waitFor(() => $('.notification p')?.textContent.startsWith('This mod has research entries but no packages'));
 await waitFor(async () => (await stage()) === 'idle');
-assert((await saveDialogs()) === 1, 'no second save dialog');
+assert((await saveDialogs()) === 0, 'no save dialog');
 
 await e2eHost('answerNextQuestion', { button: 'Close without Saving', screenshot: 'desktop_close_keep_open_discard' });
 await e2eHost('expectClose');

@@ -1,6 +1,6 @@
 // path: /
 // Closing the window with unsaved changes asks, naming the mod; "Save…" runs the page's save
-// flow through the save dialog and the window closes once the file is written. The bytes on disk
+// flow, which writes the file the mod was loaded from, and the window closes once it is written. The bytes on disk
 // are checked the moment the page's save has finished, before the window goes.
 const header = modHeader();
 await holdUnsavedDeletion(header);
@@ -9,7 +9,7 @@ click(buttonNamed('Back to menu', 'aside'));
 await waitFor(() => buttonNamed('Load Modification', 'main'));
 assert(window.fkPage.unsavedModName() === 'Tiny Chips', 'the page names its unsaved mod');
 
-const saved = `${await e2eHost('tempDir')}/saved.fkmod`;
+const saved = `${await e2eHost('tempDir')}/tiny.fkmod`;
 const verdict = await judgeSaveBeforeClose(saved, (text) => {
 	const expected = [header, DASHES, 'Packages{', '24 pin Zed|50|10|10|1|1|1|1|5000|0|DIP24;}'].join('\n');
 	return text !== expected ? text : location.pathname === '/' ? 'ok' : `moved to ${location.pathname}`;

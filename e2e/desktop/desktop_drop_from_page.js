@@ -25,7 +25,7 @@ await painted();
 
 // The real pointer presses on the element, moves far enough to start a drag, moves over the
 // window (the page takes no drops itself, so the window is the drop site) and lets go there.
-const appWindow = await windowId('FK Mod Tool');
+const appWindow = await appWindowId();
 const move = (x, y) => e2eHost('xdotool', [['mousemove', '--window', appWindow, String(x), String(y)]]);
 await e2eHost('watchDrags');
 await move(200, 120);

@@ -14,7 +14,7 @@ await loadFromMenu(tiny);
 await waitFor(() => location.pathname === '/edit' && $('tbody tr.package-item'));
 const saved = `${await e2eHost('tempDir')}/saved copy.fkmod`;
 await e2eHost('queueSave', saved);
-buttonNamed('Save mod file', 'aside').click();
+buttonNamed('Save as…', 'aside').click();
 await waitFor(() => e2eHost('exists', { path: saved }));
 
 // The desktop writes its list a moment after a change.

@@ -18,7 +18,7 @@ await loadFromMenu(`/proc/self/root${tiny}`);
 await waitFor(() => location.pathname === '/edit' && $('tbody tr.package-item'));
 const saved = `${dir}/saved copy.fkmod`;
 await e2eHost('queueSave', saved);
-buttonNamed('Save mod file', 'aside').click();
+buttonNamed('Save as…', 'aside').click();
 await waitFor(() => e2eHost('exists', { path: saved }));
 
 // The desktop writes its list a moment after a change; the save's entry comes last.

@@ -61,11 +61,13 @@ await waitFor(() => costShown() === '$777');
 assertFocused(rowNamed('20 pin DIP'), 'the row the redo touched');
 assert(offers(undo) === 'Undo: edit of “20 pin DIP”' && offers(redo) === 'disabled', `${offers(undo)}, ${offers(redo)}`);
 
-const dir = await e2eHost('tempDir');
-await e2eHost('queueSave', `${dir}/saved.fkmod`);
+// Ctrl+S writes the file the mod was loaded from.
 await press('ctrl+s');
-const written = await waitFor(async () => (await e2eHost('readFile', { path: `${dir}/saved.fkmod` }).catch(() => null))?.text);
 const expected = lines.join('\n').replace('20 pin DIP|1200|', '20 pin DIP|777|');
+const written = await waitFor(async () => {
+	const { text } = await e2eHost('readFile', { path: file });
+	return text === expected && text;
+});
 assert(written === expected, `the file holds the edit exactly:\n${written}`);
 await waitFor(() => !$('aside .unsaved-dot'));
 await pointAt(undo(), 20);

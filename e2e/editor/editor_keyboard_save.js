@@ -1,7 +1,7 @@
 // path: /
 // dialogs: gtk
-// A new mod saved with Ctrl+S through the real save dialog, by keys alone: the folder is pasted
-// into the dialog's name field, the file name typed, then Enter.
+// A new mod saved with Ctrl+S through the real save dialog, by keys alone: the dialog suggests the
+// mod's name as the file's, the whole path is pasted over it, then Enter.
 const dir = await e2eHost('tempDir');
 await waitFor(() => buttonNamed('New Modification', 'main'));
 await press('ctrl+n');
@@ -15,6 +15,8 @@ const path = `${dir}/saved.fkmod`;
 const chooserShows = (check) => waitFor(async () => check(await e2eHost('fileChooser')));
 await e2eHost('xdotool', [['key', 'ctrl+s']]);
 await chooserShows((chooser) => chooser?.title === title);
+// A new mod's dialog starts with the mod's name as the file's.
+await chooserShows((chooser) => chooser.entry === 'Saved Chips.fkmod');
 await e2eHost('clipboard', { text: path });
 await e2eHost('xdotool', [['windowfocus', '--sync', await windowId(title)]]);
 await chooserShows((chooser) => chooser?.active);

@@ -1,7 +1,7 @@
 // path: /
 // A message blocks the screen behind it: while the save refusal is up, a real click on the sidebar
-// or on the add row reaches neither, the sidebar does not unfold under the pointer, and Tab moves
-// only within the message. The screenshot shows the refusal above the sidebar, which stays folded.
+// or on the add row reaches neither, the sidebar does not unfold under the pointer, and Tab stays
+// on the message's button. The screenshot shows the refusal above the sidebar, which stays folded.
 const file = await writeModFile('tiny.fkmod', [
 	modHeader(),
 	DASHES,
@@ -30,6 +30,8 @@ async function clickWithPointer(element) {
 }
 await clickWithPointer(entry('Save mod file'));
 const message = await waitFor('.overlay.notification-layer');
+const confirm = message.querySelector('button[aria-label="Confirm"]');
+assert(document.activeElement === confirm, "the message's button has the focus after the click");
 assert(message.textContent.includes('a mod file without packages cannot be loaded again'), `message: ${message.textContent}`);
 
 for (const [what, target] of [['Back to menu', entry('Back to menu')], ['the add row', $('button.add-btn')]]) {
@@ -41,16 +43,12 @@ await pointAt(entry('Preview R&D'));
 await painted();
 assert(!$('aside.aside-expand'), 'the sidebar unfolds under the pointer');
 
-// Past the message's one button, Tab leaves the page (the body is focused) and comes back to it.
-const confirm = message.querySelector('button[aria-label="Confirm"]');
-const focused = [];
-for (const keys of ['Tab', 'Tab', 'Tab', 'Tab', 'shift+Tab', 'shift+Tab']) {
+// The clicks beside the message took the focus from its button: Tab brings it back, and Tab and
+// Shift+Tab stay there.
+for (const keys of ['Tab', 'Tab', 'shift+Tab']) {
 	await press(keys);
-	const at = document.activeElement;
-	assert(at === confirm || at === document.body, `${keys} left the message for ${at?.outerHTML.slice(0, 80)}`);
-	focused.push(at === confirm);
+	assert(document.activeElement === confirm, `${keys} left the message for ${document.activeElement?.outerHTML.slice(0, 80)}`);
 }
-assert(focused.filter(Boolean).length >= 3, `Tab reaches the message's button: ${focused}`);
 // The pointer rests beside the message, over the sidebar, for the picture.
 await pointAt(entry('Mod settings'));
 await painted();

@@ -1,6 +1,6 @@
 // path: /
-// Saving into a folder that was removed after it was chosen: the host's error text stands in red
-// under the title, word for word, and stays after a later save that succeeds.
+// Saving as a file in a folder that was removed after it was chosen: the host's error text stands
+// in red under the title, word for word, and stays after a later save that succeeds.
 const file = await writeModFile('tiny.fkmod', [
 	modHeader(),
 	DASHES,
@@ -14,7 +14,7 @@ const dir = await e2eHost('tempDir');
 const gone = `${dir}/gone`;
 await e2eHost('mkdir', { path: gone });
 await e2eHost('remove', { path: gone });
-const save = buttonNamed('Save mod file', 'aside');
+const save = buttonNamed('Save as…', 'aside');
 const target = `${gone}/tiny.fkmod`;
 await e2eHost('queueSave', target);
 save.click();

@@ -32,7 +32,7 @@ assert(names() === '20 pin DIP,300 pin Nova,48 pin Plate', names());
 
 const saved = `${await e2eHost('tempDir')}/copy of tiny.fkmod`;
 await e2eHost('queueSave', saved);
-buttonNamed('Save mod file', 'aside').click();
+buttonNamed('Save as…', 'aside').click();
 const expected = [...header,
 	'48 pin Plate|CPU|Custom|90000|300|700|1990|1|30|1|0;',
 	'300 pin Nova|CPU|Custom|150000|400|900|1995|1|36.5|1|0;}'].join('\n');

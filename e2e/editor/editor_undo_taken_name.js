@@ -51,7 +51,7 @@ await waitFor(() => !$('.package-form') && rowNamed('300 pin Vega') && rowNamed(
 
 const saved = `${await e2eHost('tempDir')}/out.fkmod`;
 await e2eHost('queueSave', saved);
-click(buttonNamed('Save mod file', 'aside'));
+click(buttonNamed('Save as…', 'aside'));
 const { text } = await waitFor(async () => (await e2eHost('exists', { path: saved })) && e2eHost('readFile', { path: saved }));
 const expected = [...header,
 	'300 pin Vega|250000|30|42.5|10|8|6|0|1500000|3|PGAGold;',

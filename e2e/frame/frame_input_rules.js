@@ -10,7 +10,7 @@ addEventListener('keydown', (event) => seen.push(`${event.key}:${event.defaultPr
 field.focus();
 const { left, top } = field.getBoundingClientRect();
 await pressKeys(
-	['mousemove', '--window', await windowId('FK Mod Tool'), String(left + 10), String(top + 5)],
+	['mousemove', '--window', await appWindowId(), String(left + 10), String(top + 5)],
 	['click', '3'],
 	['key', 'F5', 'F1', 'F3', 'a']
 );

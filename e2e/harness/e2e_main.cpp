@@ -152,9 +152,13 @@ class ScenarioRun {
             g_autofree char* json = jsc_value_to_json(value, 0);
             std::cout << "result: " << (json ? json : "null") << std::endl;
         }
-        const char* title = gtk_window_get_title(run->host_->window());
-        if (run->failure_.empty() && std::string_view(title ? title : "") != "FK Mod Tool") {
-            run->failure_ = std::string("window title changed to ") + (title ? title : "(none)");
+        // The page names its mod first; the program's own name stays last.
+        const std::string_view title = gtk_window_get_title(run->host_->window())
+                                           ? gtk_window_get_title(run->host_->window())
+                                           : "(none)";
+        if (run->failure_.empty() && title != "FK Mod Tool" &&
+            !title.ends_with(" \u2022 FK Mod Tool")) {
+            run->failure_ = "window title changed to " + std::string(title);
         }
         webkit_web_view_get_snapshot(WEBKIT_WEB_VIEW(view), WEBKIT_SNAPSHOT_REGION_VISIBLE,
                                      WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr, onSnapshot, run);

@@ -197,13 +197,20 @@
 		const rect = element.getBoundingClientRect();
 		const x = rect.left + (fromLeft ?? rect.width / 2);
 		const y = rect.top + rect.height / 2;
-		await e2eHost('xdotool', [['mousemove', '--window', await windowId('FK Mod Tool'), String(Math.round(x)), String(Math.round(y))]]);
+		await e2eHost('xdotool', [['mousemove', '--window', await appWindowId(), String(Math.round(x)), String(Math.round(y))]]);
 	}
 
-	// The X11 id of the program's shown window titled `title`, once there is one, for xdotool.
+	// The X11 id of the program's shown window titled `title` (or whose title passes it, a
+	// function), once there is one, for xdotool.
 	async function windowId(title) {
-		const shown = await waitFor(async () => (await e2eHost('visibleWindows')).find((w) => w.title === title && w.xid));
+		const titled = typeof title === 'function' ? title : (shown) => shown === title;
+		const shown = await waitFor(async () => (await e2eHost('visibleWindows')).find((w) => titled(w.title) && w.xid));
 		return String(shown.xid);
+	}
+
+	// The program's own window, whose title ends in its name whatever mod it names first.
+	function appWindowId() {
+		return windowId((title) => title === 'FK Mod Tool' || title.endsWith(' \u2022 FK Mod Tool'));
 	}
 
 	// The text a tooltip draws: the first string of its bubble's generated content, which also
@@ -314,11 +321,10 @@
 		click('tbody tr.package-item button[aria-label="Delete package"]');
 	}
 
-	// Saving before the window closes goes to `path` (the save dialog's next answer); once the page's
-	// save has run, `judge(text)` judges the file's text: 'ok', or what is wrong. Returns the
+	// Saving before the window closes goes to `path`, the file the mod was loaded from; once the
+	// page's save has run, `judge(text)` judges the file's text: 'ok', or what is wrong. Returns the
 	// function that gives that verdict, '' until then.
 	async function judgeSaveBeforeClose(path, judge) {
-		await e2eHost('queueSave', path);
 		const save = window.fkPage.saveBeforeClose;
 		let verdict = '';
 		window.fkPage.add({
@@ -365,7 +371,7 @@
 
 	Object.assign(window, {
 		recoveryCopies,
-		DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, windowId, tooltipText, tooltipShown, fakeOpener, packageField,
+		DASHES, buttonNamed, writeModFile, loadFromMenu, followLink, pointAt, windowId, appWindowId, tooltipText, tooltipShown, fakeOpener, packageField,
 		settingsField,
 		choosePackageOption, press, typeText, assertFocused, pressUntilFocused, newModFields, createModByKeys, modHeader, loadPackageLines, loadModByKeys, doubleClickHere, holdUnsavedDeletion,
 		judgeSaveBeforeClose

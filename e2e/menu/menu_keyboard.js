@@ -27,8 +27,7 @@ await press('Return');
 await waitFor(() => location.pathname === '/edit' && $('table.package-table'));
 
 // Back in the menu by keys: the sidebar's last entry; then Tab reaches the buttons again.
-await press('Tab', 'Tab', 'Tab', 'Tab', 'Tab');
-assertFocused(buttonNamed('Back to menu', 'aside'), 'Back to menu');
+await pressUntilFocused('Tab', buttonNamed('Back to menu', 'aside'), 'Back to menu');
 await press('Return');
 const resume = await waitFor(() => buttonNamed('Continue Editing Old Chips', 'main'));
 await press('Tab', 'Tab');

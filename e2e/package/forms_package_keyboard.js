@@ -6,8 +6,9 @@ await waitFor(() => buttonNamed('New Modification', 'main'));
 await press('ctrl+n');
 await createModByKeys('Keyboard Chips', 'Quillon', '1.0');
 
-// With no packages, the search field and the add row follow the five sidebar entries.
-await press('Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab');
+// With no packages, the search field and the add row follow the six sidebar entries that can
+// take the focus.
+await press('Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab');
 assertFocused($('.add-btn'), 'the add button');
 await press('Return');
 const typeField = await waitFor('.package-form select');

@@ -1,7 +1,7 @@
 // path: /
 // Opens a researched package, unticks "Researched", places its research at X 36.5, renames it to
-// "300 pin Nova" and confirms (Enter alone does not); after "Save mod file" the file holds the
-// package in its place and its research entry appended, exactly.
+// "300 pin Nova" and confirms with Enter in a field; after "Save as…" the file holds the package in
+// its place and its research entry appended, exactly.
 const header = [modHeader({ author: 'Tester', name: 'Form mod', version: '1.0' }), DASHES];
 const file = await writeModFile('in.fkmod', [...header,
 	'Packages{',
@@ -14,7 +14,7 @@ await loadFromMenu(file);
 const row = await waitFor(() => $$('.package-item').find((tr) => tr.textContent.includes('40 pin PLCC')));
 click(row);
 
-const form = await waitFor('.package-form');
+await waitFor('.package-form');
 const fieldOf = packageField;
 const choose = choosePackageOption;
 const heading = () => $('.package-form h3').textContent;
@@ -29,17 +29,14 @@ typeInto(fieldOf('Pin count'), '300');
 await painted();
 assert(heading() === '300 pin Nova', `heading ${heading()}`);
 
-// Enter in a field is no confirmation: the form stays, the mod keeps the old name.
+// Enter in a field confirms, as the confirm button does.
 fieldOf('Pin count').focus();
 await pressKeys(['key', 'Return']);
-assert($('.package-form') === form && heading() === '300 pin Nova', 'Enter left the form open');
-
-click('.package-form button[aria-label="Confirm"]');
 await waitFor(() => !$('.package-form') && $$('.package-item').some((tr) => tr.textContent.includes('300 pin Nova')));
 
 const out = `${await e2eHost('tempDir')}/out.fkmod`;
 await e2eHost('queueSave', out);
-click(buttonNamed('Save mod file', 'aside'));
+click(buttonNamed('Save as…', 'aside'));
 await waitFor(async () => (await e2eHost('exists', { path: out })));
 const { text } = await e2eHost('readFile', { path: out });
 const expected = [...header,

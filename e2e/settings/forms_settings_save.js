@@ -35,7 +35,7 @@ assert(fieldOf('Mod name').value === 'Chip Works' && fieldOf('Mod version').valu
 
 const out = `${await e2eHost('tempDir')}/out.fkmod`;
 await e2eHost('queueSave', out);
-click(buttonNamed('Save mod file', 'aside'));
+click(buttonNamed('Save as…', 'aside'));
 await waitFor(() => e2eHost('exists', { path: out }));
 const { text } = await e2eHost('readFile', { path: out });
 const expected = [modHeader({ author: 'Tester', name: 'Chip Works', version: '2.0' }), ...rest].join('\n');

@@ -47,6 +47,8 @@ await waitFor(() => $$('tbody tr.package-item').length === 1);
 const save = buttonNamed('Save mod file', 'aside');
 await pressUntilFocused('shift+Tab', save, 'Save mod file');
 await assertNamedByLabel(save, 'Save mod file (unsaved changes)');
+await press('Tab');
+await assertNamedByLabel(buttonNamed('Save as…', 'aside'), 'Save as…');
 const undo = buttonNamed('Undo', 'aside');
 await press('Tab');
 await assertNamedByLabel(undo, 'Undo', 'Undo: deletion of “40 pin PLCC”');

@@ -26,7 +26,10 @@ class ScriptedDialogs : public FileDialogs {
         opens.pop_front();
         return next;
     }
-    std::optional<std::string> pickSave(const SaveDialogOptions&) override {
+    std::vector<SaveDialogOptions> saveOptions;
+
+    std::optional<std::string> pickSave(const SaveDialogOptions& options) override {
+        saveOptions.push_back(options);
         auto next = saves.front();
         saves.pop_front();
         return next;
@@ -85,8 +88,10 @@ class BridgeOperationsTest : public ::testing::Test {
     const FileUsed recordUse = [this](const std::string& path) { filesUsed.push_back(path); };
     std::ostringstream recoveryLog;
     RecoveryCopies recovery{folder / "recovery", recoveryLog};
-    const BridgeServices services{fileAccess, dialogs,   noLinks, runNothing,
-                                  "1.0.0",    recordUse, recovery};
+    std::vector<std::string> titles;
+    const ShowTitle recordTitle = [this](const std::string& title) { titles.push_back(title); };
+    const BridgeServices services{fileAccess, dialogs,   noLinks,  runNothing,
+                                  "1.0.0",    recordUse, recovery, recordTitle};
 };
 
 }  // namespace fk

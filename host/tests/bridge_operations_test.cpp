@@ -36,6 +36,61 @@ TEST_F(BridgeOperationsTest, LoadAndSaveGoOnlyThroughChosenFiles) {
     EXPECT_EQ(filesUsed, (std::vector<std::string>{mod, copy, copy}));
 }
 
+// The page writes where a dialog chose, where the desktop pointed (the command line and drops are
+// allowed as the open dialog's choice is) and where it loaded from; a suggestion the user never
+// took, a name typed without the extension and any other path are refused.
+TEST_F(BridgeOperationsTest, WritesOnlyWhereADialogTheDesktopOrALoadPointed) {
+    const std::string loaded = folder / "loaded.fkmod", handed = folder / "handed.fkmod",
+                      typed = folder / "typed", suggested = folder / "suggested.fkmod",
+                      other = folder / "other.fkmod";
+    writeFile(loaded, "Chips;Me;1.0;0.2.12;\n");
+    dialogs.opens.push_back(std::vector{loaded});
+    EXPECT_EQ(pickOpen(false), "ok: " + quoted(loaded));
+    EXPECT_EQ(read(loaded), "ok: " + quoted("Chips;Me;1.0;0.2.12;\n"));
+    ASSERT_TRUE(fileAccess.add(handed));  // what the host does with a file argument or a drop
+
+    dialogs.saves = {std::nullopt, typed};
+    const json savedAs = {{"cmd", "pickSaveFile"},
+                          {"options",
+                           {{"suggestedFile", suggested},
+                            {"filters", {{{"name", "Mod file"}, {"extensions", {"fkmod"}}}}}}}};
+    EXPECT_EQ(send(savedAs), "ok: null");
+    EXPECT_EQ(send(savedAs), "ok: " + quoted(typed + ".fkmod"));
+    EXPECT_EQ(dialogs.saveOptions.back().suggestedFile, suggested);
+
+    const std::pair<std::string, bool> writes[] = {
+        {loaded, true}, {handed, true},     {typed + ".fkmod", true},
+        {typed, false}, {suggested, false}, {other, false},
+    };
+    for (const auto& [path, allowed] : writes) {
+        EXPECT_EQ(write(path, "saved"),
+                  allowed ? "ok: null" : "path not allowed on the configured scope: " + path)
+            << path;
+    }
+}
+
+// Typed without the extension, the name of a file that exists is not taken over unasked: the
+// dialog comes again on the full name, where the chooser asks before replacing it.
+TEST_F(BridgeOperationsTest, AsksAgainBeforeAnAddedExtensionNamesAFileThatExists) {
+    const std::string kept = folder / "kept.fkmod";
+    writeFile(kept, "Kept;Me;1.0;0.2.12;\n");
+    dialogs.saves = {folder / "kept", kept};
+    EXPECT_EQ(
+        send({{"cmd", "pickSaveFile"},
+              {"options", {{"filters", {{{"name", "Mod file"}, {"extensions", {"fkmod"}}}}}}}}),
+        "ok: " + quoted(kept));
+    ASSERT_EQ(dialogs.saveOptions.size(), 2u);
+    EXPECT_EQ(dialogs.saveOptions[0].suggestedFile, std::nullopt);
+    EXPECT_EQ(dialogs.saveOptions[1].suggestedFile, kept);
+}
+
+TEST_F(BridgeOperationsTest, ShowsTheTitleThePageAsksForMadeSafe) {
+    EXPECT_EQ(
+        send({{"cmd", "setWindowTitle"}, {"title", "*tiny.fkmod\n\u202e \u2022 FK Mod Tool"}}),
+        "ok: null");
+    EXPECT_EQ(titles, std::vector<std::string>{"*tiny.fkmod   \u2022 FK Mod Tool"});
+}
+
 TEST_F(BridgeOperationsTest, DialogOutcomesBecomeNullAPathOrAList) {
     const std::string a = folder / "a.fkmod", b = folder / "b.fkmod";
     dialogs.opens = {std::nullopt, std::vector{a, b}, std::vector<std::string>{}};
@@ -75,7 +130,7 @@ TEST_F(BridgeOperationsTest, AnswersALinksHandOffOnceItsOpenersHaveEnded) {
     };
     const std::regex webLinks{"^https://\\w"};
     const BridgeServices linkServices{fileAccess, dialogs,   webLinks, keepRunning,
-                                      "1.0.0",    recordUse, recovery};
+                                      "1.0.0",    recordUse, recovery, recordTitle};
     std::vector<std::string> answers;
     const auto decoded =
         decodeRequest(R"({"cmd":"openExternal","callback":1,"error":2,"path":"https://a.b"})");

@@ -52,6 +52,8 @@ TEST(DecodeRequest, DecodesEveryOperationAndItsArguments) {
          RestoreRecoveryCopy{"00ff"}},
         {R"({"cmd":"discardRecoveryCopy","callback":1,"error":2,"id":"00ff"})",
          DiscardRecoveryCopy{"00ff"}},
+        {R"({"cmd":"setWindowTitle","callback":1,"error":2,"title":"tiny.fkmod \u2022 FK Mod Tool"})",
+         SetWindowTitle{"tiny.fkmod \u2022 FK Mod Tool"}},
     };
     for (const auto& [text, operation] : cases) {
         SCOPED_TRACE(text);
@@ -95,6 +97,8 @@ TEST(DecodeRequest, AnswersMalformedArgumentsWithTheProblem) {
          "invalid arguments for command `writeFileBytes`: missing field `contents`"},
         {R"("cmd":"pickOpenFile")",
          "invalid arguments for command `pickOpenFile`: missing field `options`"},
+        {R"("cmd":"setWindowTitle","title":["tiny"])",
+         "invalid arguments for command `setWindowTitle`: `title` must be a string, not array"},
         {R"("cmd":"pickOpenFile","options":{"multiple":"yes"})",
          "invalid arguments for command `pickOpenFile`: `options.multiple` must be a boolean, not "
          "string"},

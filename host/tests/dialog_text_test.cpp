@@ -37,5 +37,23 @@ TEST(DialogName, SpacesOutBreaksCutsLongNamesAndIsolatesTheName) {
     }
 }
 
+TEST(WindowTitle, SpacesOutBreaksAndReorderingAndCutsLongTitles) {
+    const std::string long120(120, 't');
+    const std::pair<std::string, std::string> cases[] = {
+        {"tiny.fkmod \u2022 FK Mod Tool", "tiny.fkmod \u2022 FK Mod Tool"},
+        {"", ""},
+        {"a\nb\r\nc\u2028d\te\x1b[2Jf\u0085g", "a b  c d e [2Jf g"},
+        // No embedding, override or isolate may turn the rest of the title around.
+        {"x\u202e loot \u202ay\u202cz\u2067w\u2069", "x  loot  y z w "},
+        {long120, long120},
+        {long120 + "t", std::string(119, 't') + "\u2026"},
+        {repeated("\u00e9", 130), repeated("\u00e9", 119) + "\u2026"},
+        {"bad \xff byte", "bad \uFFFD byte"},
+    };
+    for (const auto& [title, shown] : cases) {
+        EXPECT_EQ(windowTitle(title), shown) << title;
+    }
+}
+
 }  // namespace
 }  // namespace fk

@@ -9,6 +9,7 @@ import { FakeHost, settle } from '../frame/testing/fake_host';
 import { NEW_PACKAGE_DEFAULTS, writeModFile, type Mod } from '../model';
 import { modOf, packageOf as pckg, researchOf } from '../model/testing/records';
 import EditorScreen from './EditorScreen.svelte';
+import { SAVED_NOTE_MS } from './editor_state.svelte';
 import { installInstantAnimations } from './testing/instant_animations';
 
 vi.mock('../frame/navigation', () => ({ navigate: vi.fn() }));
@@ -147,13 +148,14 @@ describe('layout', () => {
 			'Mod settings',
 			'Check mod',
 			'Save mod file',
+			'Save as…',
 			'Undo',
 			'Redo',
 			'Back to menu'
 		]);
 		const icons = entries.map((entry) => entry.querySelector('icon.btn-menu') as HTMLElement);
 		expect(icons.map((icon) => icon.style.backgroundImage)).toEqual(
-			['preview', 'toc', 'fact-check', 'save', 'undo', 'redo', 'arrow-back'].map((name) => `url("/icons/${name}.svg")`)
+			['preview', 'toc', 'fact-check', 'save', 'save-as', 'undo', 'redo', 'arrow-back'].map((name) => `url("/icons/${name}.svg")`)
 		);
 		expect(document.querySelectorAll('.aside-active')).toHaveLength(0);
 		await fireEvent.click(entries[1]);
@@ -529,15 +531,48 @@ describe('the mod check', () => {
 describe('saving', () => {
 	const saveButton = () => screen.getByRole('button', { name: 'Save mod file' });
 
-	it('writes the mod file to the chosen path and shows nothing', async () => {
+	it('writes the mod file to the chosen path and says so in a short note that goes by itself', async () => {
+		vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
 		const mod = show(sampleMod())!;
-		host.saveAnswers.push('/tmp/out/tiny');
+		host.saveAnswers.push('/tmp/out/tiny.fkmod');
+		saveButton().focus();
+		await fireEvent.click(saveButton());
+		await vi.advanceTimersByTimeAsync(0);
+		const [asked] = host.sent('pickSaveFile');
+		expect(asked.options).toEqual({
+			title: 'Save Tiny Chips 1.2',
+			filters: [{ name: 'Mod file', extensions: ['fkmod'] }],
+			suggestedFile: 'Tiny Chips.fkmod'
+		});
+		expect(host.files.get('/tmp/out/tiny.fkmod')).toBe(writeModFile(mod));
+		expect(errorParagraph()).toBeNull();
+		const note = document.querySelector('.saved-note');
+		expect(note?.textContent).toBe('Saved to tiny.fkmod');
+		expect(note?.closest('[role="status"][aria-live="polite"]')).not.toBeNull();
+		expect(document.activeElement).toBe(saveButton());
+		await vi.advanceTimersByTimeAsync(SAVED_NOTE_MS);
+		expect(document.querySelector('.saved-note')).toBeNull();
+		vi.useRealTimers();
+	});
+
+	it('saves again to the same file at once, and through the dialog at that file with Save as', async () => {
+		const mod = show(sampleMod())!;
+		host.saveAnswers.push('/tmp/out/tiny.fkmod', '/tmp/out/copy.fkmod');
 		await fireEvent.click(saveButton());
 		await settle();
-		const [asked] = host.sent('pickSaveFile');
-		expect(asked.options).toEqual({ title: 'Save Tiny Chips 1.2', filters: [{ name: 'Mod file', extensions: ['fkmod'] }] });
-		expect(host.files.get('/tmp/out/tiny')).toBe(writeModFile(mod));
-		expect(errorParagraph()).toBeNull();
+		await fireEvent.click(deleteButton(0));
+		await fireEvent.click(screen.getByRole('button', { name: 'Save mod file (unsaved changes)' }));
+		await settle();
+		expect(host.sent('pickSaveFile')).toHaveLength(1);
+		expect(host.files.get('/tmp/out/tiny.fkmod')).toBe(writeModFile(mod));
+
+		const saveAs = screen.getByRole('button', { name: 'Save as…' });
+		expect(saveAs.getAttribute('aria-keyshortcuts')).toBe('Control+Shift+S');
+		await fireEvent.keyDown(document.body, { key: 'S', ctrlKey: true, shiftKey: true });
+		await settle();
+		expect(host.sent('pickSaveFile').map((request) => request.options)).toMatchObject([{}, { suggestedFile: '/tmp/out/tiny.fkmod' }]);
+		expect(host.files.get('/tmp/out/copy.fkmod')).toBe(writeModFile(mod));
+		expect(document.querySelector('.saved-note')?.textContent).toBe('Saved to copy.fkmod');
 	});
 
 	it('names the mod in the dialog title on one line, cut to 60 characters', async () => {
@@ -600,7 +635,6 @@ describe('saving', () => {
 
 	it('asks for one dialog however often it is pressed while a save runs', async () => {
 		show(sampleMod());
-		host.saveAnswers.push('/tmp/tiny.fkmod');
 		host.held.add('pickSaveFile');
 		await fireEvent.click(saveButton());
 		await fireEvent.click(saveButton());

@@ -2,6 +2,8 @@
 
 /** Saves the mod file while the sidebar is shown. */
 export const SAVE_KEYS = 'Control+S';
+/** Saves the mod file where the user chooses, while the sidebar is shown. */
+export const SAVE_AS_KEYS = 'Control+Shift+S';
 /** Takes the last change back in the table; elsewhere beside the sidebar, restores the package
  *  just deleted while the undo bar is shown. */
 export const UNDO_KEYS = 'Control+Z';

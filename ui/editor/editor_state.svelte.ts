@@ -34,6 +34,9 @@ import { problemsByPackageName, type PackageProblems } from './table/row_problem
 import { filterRows, type ShownRows } from './table/table_filter';
 import { sortRows, type SortField, type SortKey } from './table/table_sort';
 
+/** How long the note that a save has written the file stays. */
+export const SAVED_NOTE_MS = 3000;
+
 /** How long a deleted package can be restored. */
 export const UNDO_PERIOD_MS = 10000;
 
@@ -48,6 +51,8 @@ export class EditorState {
 	view = $state.raw<EditorView>(TABLE_VIEW);
 	/** The last failed save's text; it stays until the screen is left. */
 	saveError = $state('');
+	/** The file a save has just written, for a short note; a new record for every save. */
+	savedNote = $state.raw<{ fileName: string }>();
 	/** HTML shown in the notification overlay: why a form's copies or a save were refused. */
 	notification = $state('');
 	question = $state.raw<DiscardAsked>();
@@ -79,6 +84,7 @@ export class EditorState {
 	#form: FormDraft | undefined;
 	#savedScroll = 0;
 	#removalTimer: ReturnType<typeof setTimeout> | undefined;
+	#savedNoteTimer: ReturnType<typeof setTimeout> | undefined;
 	/** The history's step of the deletion the removal record stands for. */
 	#removalStep: number | undefined;
 	/** The history's step of the package added and open in the package form: confirming the form
@@ -96,6 +102,7 @@ export class EditorState {
 			formChanged: () => this.#form?.changed() ?? false,
 			confirmForm: () => this.#confirmForm(),
 			showSaveProblem: (problem) => this.#showSaveProblem(problem),
+			showSaved: (fileName) => this.#showSaved(fileName),
 			askToDiscard: (name, action) => this.#askToDiscard(name, action)
 		});
 	}
@@ -125,6 +132,7 @@ export class EditorState {
 	/** Stops the undo period and leaves the session; the screen is being left. */
 	dispose(): void {
 		clearTimeout(this.#removalTimer);
+		clearTimeout(this.#savedNoteTimer);
 		this.#detach();
 	}
 
@@ -360,9 +368,15 @@ export class EditorState {
 		this.#show({ kind: 'settings', copy: { ...this.#current().meta } });
 	}
 
-	/** The session's save flow. Resolves true once the file is written. */
+	/** The session's save flow, to the mod's file where it has one. Resolves true once the file is
+	 *  written. */
 	save(): Promise<boolean> {
 		return this.#session.save();
+	}
+
+	/** The session's save flow through the save dialog. */
+	saveAs(): Promise<boolean> {
+		return this.#session.saveAs();
 	}
 
 	#show(view: EditorView): void {
@@ -374,6 +388,12 @@ export class EditorState {
 	async #confirmForm(): Promise<boolean> {
 		if (!this.#form?.changed()) return true;
 		return this.#form.confirm();
+	}
+
+	#showSaved(fileName: string): void {
+		this.savedNote = { fileName };
+		clearTimeout(this.#savedNoteTimer);
+		this.#savedNoteTimer = setTimeout(() => (this.savedNote = undefined), SAVED_NOTE_MS);
 	}
 
 	#showSaveProblem(problem: SaveProblem): void {

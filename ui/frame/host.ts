@@ -73,6 +73,11 @@ export function appVersion(): Promise<string> {
 	return request('appVersion');
 }
 
+/** Shows `title` as the window's title; the host makes it safe to show (one line, not too long). */
+export function setWindowTitle(title: string): Promise<null> {
+	return request('setWindowTitle', { title });
+}
+
 /** A recovery copy that the host offers, by an id of the host's, with its text. */
 export interface OfferedCopy {
 	id: string;

@@ -28,13 +28,16 @@ function sessionWith(mod?: Mod) {
 }
 
 /** The editor as the session sees it, with an open form whose edits the test sets. */
-function editorWith(form?: Partial<FormDraft>): EditorLink & { problems: unknown[] } {
+function editorWith(form?: Partial<FormDraft>): EditorLink & { problems: unknown[]; savedTo: string[] } {
 	const problems: unknown[] = [];
+	const savedTo: string[] = [];
 	return {
 		problems,
+		savedTo,
 		formChanged: () => form?.changed?.() ?? false,
 		confirmForm: async () => (form?.changed?.() ? form.confirm!() : true),
 		showSaveProblem: (problem) => problems.push(problem),
+		showSaved: (fileName) => savedTo.push(fileName),
 		askToDiscard: async () => true
 	};
 }
@@ -102,11 +105,11 @@ describe('saving before the window closes', () => {
 		const closing = page.saveBeforeClose();
 		host.release('writeFileBytes');
 		expect(await running).toBe(true);
-		// The dialog of its own save is cancelled: what changed meanwhile is still unsaved.
-		expect(await closing).toBe(false);
-		expect(page.unsavedModName()).toBe('Tiny Chips');
-		host.saveAnswers.push('/tmp/second.fkmod');
-		expect(await page.saveBeforeClose()).toBe(true);
+		// What changed meanwhile goes to the file the first save chose, without a second dialog.
+		expect(await closing).toBe(true);
+		expect(page.unsavedModName()).toBeNull();
+		expect(host.sent('pickSaveFile')).toHaveLength(1);
+		expect(host.files.get('/tmp/first.fkmod')?.match(/14 pin DIP/g)).toHaveLength(2);
 	});
 
 	it('takes no input until the last of two saves for closing has ended', async () => {
@@ -172,7 +175,7 @@ describe('the recovery copy', () => {
 		expect(keptCopy()).toEqual({ mod, time: expect.any(Number), file: '/mods/tiny.fkmod' });
 
 		host.saveAnswers.push('/mods/saved.fkmod');
-		expect(await session.save()).toBe(true);
+		expect(await session.saveAs()).toBe(true);
 		expect(host.recoveryCopy).toBeUndefined();
 		mod.meta.version = '2';
 		session.publish(mod);
@@ -184,7 +187,7 @@ describe('the recovery copy', () => {
 		expect(host.recoveryCopy).toBeUndefined();
 	});
 
-	it('restores a mod as unsaved, its save dialog starting at the file it came from', async () => {
+	it('restores a mod as unsaved, its save dialog starting at the file it came from, saved there at once only after', async () => {
 		const { session, page } = sessionWith();
 		const mod = modOf([{ ...NEW_PACKAGE_DEFAULTS }]);
 		host.recoveryCopy = 'the restored copy';
@@ -198,8 +201,64 @@ describe('the recovery copy', () => {
 		expect(host.recoveryCopy).toBeUndefined();
 		mod.meta.version = '2';
 		session.publish(mod);
-		host.saveAnswers.push(null);
-		await session.save();
-		expect(host.sent('pickSaveFile')[1].options).not.toHaveProperty('suggestedFile', expect.anything());
+		expect(await session.save()).toBe(true);
+		expect(host.sent('pickSaveFile')).toHaveLength(1);
+		expect(host.files.get('/mods/tiny.fkmod')).toContain('[Mod Version: 2]');
+	});
+});
+
+describe('where a save writes', () => {
+	const dialogs = () => host.sent('pickSaveFile').map((request) => (request.options as { suggestedFile: string }).suggestedFile);
+
+	it('writes a loaded mod back to its file at once, and through the dialog at its file when asked', async () => {
+		const { session } = sessionWith();
+		const editor = editorWith();
+		session.attachEditor(editor);
+		session.hold(modOf([]), '/mods/tiny.fkmod');
+		expect(await session.save()).toBe(true);
+		expect(dialogs()).toEqual([]);
+		expect(host.sent('writeFileBytes').map((request) => request.path)).toEqual(['/mods/tiny.fkmod']);
+
+		host.saveAnswers.push(null, '/other/copy.fkmod');
+		expect(await session.saveAs()).toBe(false);
+		expect(await session.saveAs()).toBe(true);
+		expect(await session.save()).toBe(true);
+		expect(dialogs()).toEqual(['/mods/tiny.fkmod', '/mods/tiny.fkmod']);
+		expect(host.sent('writeFileBytes').map((request) => request.path)).toEqual([
+			'/mods/tiny.fkmod',
+			'/other/copy.fkmod',
+			'/other/copy.fkmod'
+		]);
+		expect(editor.savedTo).toEqual(['tiny.fkmod', 'copy.fkmod', 'copy.fkmod']);
+	});
+
+	it('asks where a new mod goes, suggesting its name, then keeps to the file it chose', async () => {
+		const { session } = sessionWith(modOf([]));
+		host.saveAnswers.push('/mods/chips.fkmod');
+		expect(await session.save()).toBe(true);
+		expect(await session.save()).toBe(true);
+		expect(dialogs()).toEqual(['Tiny Chips.fkmod']);
+		expect(host.sent('writeFileBytes')).toHaveLength(2);
+	});
+
+	it('names the held mod in the window title: its file once it has one, marked while unsaved', async () => {
+		const { session } = sessionWith();
+		const mod = modOf([]);
+		const change = () => {
+			mod.meta.version += '1';
+			session.publish(mod);
+		};
+		const steps: [string, () => unknown, string][] = [
+			['nothing held', () => {}, 'FK Mod Tool'],
+			['a new mod', () => session.hold(mod), 'Tiny Chips \u2022 FK Mod Tool'],
+			['changed', change, '*Tiny Chips \u2022 FK Mod Tool'],
+			['saved', () => host.saveAnswers.push('/mods/tiny.fkmod') && session.save(), 'tiny.fkmod \u2022 FK Mod Tool'],
+			['changed again', change, '*tiny.fkmod \u2022 FK Mod Tool'],
+			['another loaded', () => session.hold(modOf([]), '/mods/other.fkmod'), 'other.fkmod \u2022 FK Mod Tool']
+		];
+		for (const [step, act, title] of steps) {
+			await act();
+			expect([step, get(session.title)]).toEqual([step, title]);
+		}
 	});
 });

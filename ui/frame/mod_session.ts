@@ -4,19 +4,21 @@
 // `save`: an edit history, a recovery copy or a check that follows the mod hooks in there.
 // While the mod has unsaved changes, a recovery copy of it is kept; the recovery copies left from
 // before are offered once per page.
-import { get, writable, type Readable } from 'svelte/store';
+import { derived, get, writable, type Readable } from 'svelte/store';
 import { writesReadably, type Mod, type ModProblem, type RecoveryCopy } from '../model';
 import { CheckedProblems } from './checked_problems';
 import { EditHistory, type HistoryOffer, type StepMoved, type StepName } from './edit_history';
 import { HandedFiles, type FileOpener } from './handed_files';
 import { failureText } from './host';
 import { ModChanges } from './mod_changes';
+import { fileNameOf, suggestedSaveFile } from './mod_file_name';
 import { navigate } from './navigation';
 import type { FkPage } from './page_calls';
 import { RecoveryOffers } from './recovery_offers';
 import { RecoveryWriter } from './recovery_writer';
-import { NO_PACKAGE_MESSAGE, saveModFile } from './save_mod_file';
+import { NO_PACKAGE_MESSAGE, saveModFile, type SaveDestination } from './save_mod_file';
 import type { ModStore } from './store';
+import { windowTitle } from './window_title';
 
 /** Why a save wrote nothing: refused before its dialog (markup), or failed (plain text). */
 export type SaveProblem = { kind: 'refused'; message: string } | { kind: 'failed'; text: string };
@@ -28,6 +30,8 @@ export interface EditorLink {
 	/** Confirms the open form through its own checks; false when one refused (its message shows). */
 	confirmForm(): Promise<boolean>;
 	showSaveProblem(problem: SaveProblem): void;
+	/** The mod was just written to the file of this name. */
+	showSaved(fileName: string): void;
 	/** Asks, as a load does, before unsaved changes are dropped; true to drop them. */
 	askToDiscard(name: string, action: string): Promise<boolean>;
 }
@@ -35,9 +39,18 @@ export interface EditorLink {
 /** What the question before dropping changes says a load does. */
 export const LOADING_ANOTHER_MOD = 'Loading another mod';
 
+/** The file the held mod was loaded from or last saved to, and whether the host lets the page
+ *  write it without a dialog: a file loaded or saved in this run, not one a recovery copy names. */
+interface HeldFile {
+	path: string | null;
+	granted: boolean;
+}
+
 export class ModSession {
 	readonly store: ModStore;
 	readonly #checked: CheckedProblems;
+	/** The window's title for the held mod. */
+	readonly title: Readable<string>;
 	readonly #changes: ModChanges;
 	readonly #history = new EditHistory();
 	readonly #handedFiles = new HandedFiles();
@@ -48,10 +61,7 @@ export class ModSession {
 	/** A save's problem that no editor was shown to tell. */
 	#untold: SaveProblem | undefined;
 	#saving: Promise<boolean> | undefined;
-	/** The file the held mod was loaded from or last saved to. */
-	#file: string | null = null;
-	/** Where the save dialog starts: the file that a restored mod came from. */
-	#saveSuggestion: string | undefined;
+	readonly #file = writable<HeldFile>({ path: null, granted: false });
 	readonly #recovery = new RecoveryWriter(() => this.#recoveryCopy());
 	/** The recovery copies offered since the page started. */
 	readonly recoveryOffers = new RecoveryOffers();
@@ -62,6 +72,9 @@ export class ModSession {
 		this.#checked = new CheckedProblems(this.store);
 		this.#changes = new ModChanges(this.store);
 		this.#history.reset(held);
+		this.title = derived([this.store, this.#changes.unsaved, this.#file], ([mod, unsaved, file]) =>
+			windowTitle(mod && { name: mod.meta.name, file: file.path, unsaved })
+		);
 		// After the changes' own subscriber: it has told whether the mod is unsaved.
 		this.store.subscribe(() => {
 			if (get(this.#changes.unsaved)) this.#recovery.changed();
@@ -89,18 +102,16 @@ export class ModSession {
 
 	/** Puts a mod just loaded (from `file`) or created into the store, as unchanged. */
 	hold(mod: Mod, file: string | null = null): void {
-		this.#file = file;
-		this.#saveSuggestion = undefined;
+		this.#file.set({ path: file, granted: file !== null });
 		this.#history.reset(mod);
 		this.#changes.hold(mod);
 	}
 
 	/** Puts a mod restored from its recovery copy into the store, with nothing of it saved; the
-	 *  save dialog starts at the file it came from, and its copy stays until it is saved or
-	 *  discarded. */
+	 *  save dialog starts at the file it came from (which this run has not been let write yet), and
+	 *  its copy stays until it is saved or discarded. */
 	holdRecovered({ mod, file }: RecoveryCopy): void {
-		this.#file = file;
-		this.#saveSuggestion = file ?? undefined;
+		this.#file.set({ path: file, granted: false });
 		this.#recovery.adopt();
 		this.#history.reset(mod);
 		this.#changes.holdUnsaved(mod);
@@ -109,7 +120,7 @@ export class ModSession {
 	#recoveryCopy(): RecoveryCopy | undefined {
 		const mod = get(this.store);
 		if (!mod || !get(this.#changes.unsaved)) return undefined;
-		return { mod, time: Date.now(), file: this.#file };
+		return { mod, time: Date.now(), file: get(this.#file).path };
 	}
 
 	/** Tells every screen that the held mod changed in place, and takes the change as a step of
@@ -174,24 +185,40 @@ export class ModSession {
 		};
 	}
 
-	/** The save flow; asked again while it runs, it gives the run in progress. Resolves true once
-	 *  the file is written, false when it was refused, cancelled or failed. */
+	/** The save flow: to the held mod's file at once where the host lets the page write it, else
+	 *  where the user chooses. Asked again while a save runs, it gives the run in progress. Resolves
+	 *  true once the file is written, false when it was refused, cancelled or failed. */
 	save(): Promise<boolean> {
-		this.#saving ??= this.#saveOnce().finally(() => (this.#saving = undefined));
+		return this.#saveRun(false);
+	}
+
+	/** The save flow through the save dialog, whatever file the mod has. */
+	saveAs(): Promise<boolean> {
+		return this.#saveRun(true);
+	}
+
+	#saveRun(choose: boolean): Promise<boolean> {
+		this.#saving ??= this.#saveOnce(choose).finally(() => (this.#saving = undefined));
 		return this.#saving;
 	}
 
-	async #saveOnce(): Promise<boolean> {
+	#destination(mod: Mod, choose: boolean): SaveDestination {
+		const { path, granted } = get(this.#file);
+		if (path !== null && granted && !choose) return { file: path };
+		return { suggested: suggestedSaveFile(mod.meta.name, path) };
+	}
+
+	async #saveOnce(choose: boolean): Promise<boolean> {
 		const mod = get(this.store);
 		if (!mod) return false;
 		if (!writesReadably(mod)) return this.#tell({ kind: 'refused', message: NO_PACKAGE_MESSAGE });
 		try {
-			const saved = await saveModFile(mod, this.#saveSuggestion);
+			const saved = await saveModFile(mod, this.#destination(mod, choose));
 			if (saved === null) return false;
 			this.#changes.markSaved(mod, saved.written);
 			if (get(this.store) === mod) {
-				this.#file = saved.path;
-				this.#saveSuggestion = undefined;
+				this.#file.set({ path: saved.path, granted: true });
+				this.#editor?.showSaved(fileNameOf(saved.path));
 			}
 			// Gone before the save counts as done: the window may close at once.
 			if (!get(this.#changes.unsaved)) await this.#recovery.clear();

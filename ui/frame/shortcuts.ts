@@ -22,7 +22,7 @@ const LABELS: Record<string, string> = { Control: 'Ctrl', Escape: 'Esc' };
 const NON_TEXT_INPUTS = new Set(['checkbox', 'radio', 'button', 'submit', 'reset', 'range', 'color', 'file', 'image']);
 
 /** A message box that blocks the screen until it is answered marks itself so. */
-const BLOCKING_MESSAGE = '[aria-modal="true"]';
+export const BLOCKING_MESSAGE = '[aria-modal="true"]';
 
 function parse(keys: string): { modifiers: Set<string>; key: string } {
 	const parts = keys.split('+');
@@ -88,3 +88,5 @@ export function shortcutAttributes(keys: string): { 'aria-keyshortcuts': string;
 
 /** Closes a form as its cancel button does, or a view as its close button does. */
 export const CLOSE_KEYS = 'Escape';
+/** Confirms a form from any of its fields, as its confirm button does. */
+export const CONFIRM_KEYS = 'Enter';

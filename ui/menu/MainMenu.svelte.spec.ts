@@ -273,6 +273,7 @@ describe('replacing a mod with unsaved changes', () => {
 			formChanged: () => true,
 			confirmForm: async () => true,
 			showSaveProblem: () => {},
+			showSaved: () => {},
 			askToDiscard: async () => true
 		});
 		host.files.set(PATH, modFile('0.2.12'));

@@ -19,6 +19,7 @@ const NAMES = [
 	'preview',
 	'redo',
 	'save',
+	'save-as',
 	'science',
 	'search',
 	'toc',

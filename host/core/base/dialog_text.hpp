@@ -12,4 +12,10 @@ namespace fk {
 // text around it alone. Ill-formed UTF-8 shows as U+FFFD.
 std::string dialogName(std::string_view name);
 
+// A window title from the page, shown by the desktop on one line beside the window's buttons and
+// in its window lists: as a dialog's name, but every bidirectional control (embeddings and
+// overrides too, which no isolate would end here) becomes a space, a title longer than 120
+// characters keeps its first 119 and "…", and nothing is added around it.
+std::string windowTitle(std::string_view title);
+
 }  // namespace fk

@@ -1,6 +1,10 @@
 #include "core/bridge/bridge_operations.hpp"
 
+#include <filesystem>
+
+#include "core/base/dialog_text.hpp"
 #include "core/bridge/link_opener.hpp"
+#include "core/bridge/saved_file_name.hpp"
 #include "core/files/file_ops.hpp"
 
 namespace fk {
@@ -52,13 +56,26 @@ struct Runner {
         return chosen->empty() ? json(nullptr) : json(chosen->front());
     }
 
+    // Only the file the answer names is allowed. A name typed without the mod file's extension
+    // asked nobody about the file that has it: where there is one, the dialog comes again on that
+    // name, so that replacing it is asked as for any file the user picks.
     Answer answer(const PickSaveFile& request) const {
-        const auto chosen = services.dialogs.pickSave(request.options);
-        if (!chosen) return json(nullptr);
-        if (Status allowed = services.fileAccess.add(*chosen); !allowed) {
-            return Error{allowed.error()};
+        SaveDialogOptions options = request.options;
+        for (;;) {
+            const auto chosen = services.dialogs.pickSave(options);
+            if (!chosen) return json(nullptr);
+            const std::string saved = savedFileName(*chosen, options.filters);
+            std::error_code absent;
+            if (saved != *chosen &&
+                std::filesystem::exists(std::filesystem::symlink_status(saved, absent))) {
+                options.suggestedFile = saved;
+                continue;
+            }
+            if (Status allowed = services.fileAccess.add(saved); !allowed) {
+                return Error{allowed.error()};
+            }
+            return json(saved);
         }
-        return json(*chosen);
     }
 
     Answer answer(const ReadFileText& request) const {
@@ -106,6 +123,11 @@ struct Runner {
 
     Answer answer(const DiscardRecoveryCopy& request) const {
         return fromStatus(services.recovery.discard(request.id));
+    }
+
+    Answer answer(const SetWindowTitle& request) const {
+        services.showTitle(windowTitle(request.title));
+        return json(nullptr);
     }
 };
 

@@ -17,6 +17,10 @@ namespace fk {
 // called on the worker that ran the request.
 using FileUsed = std::function<void(const std::string& path)>;
 
+// Shows a window title the page asked for, already made safe to show; called on the worker that
+// ran the request.
+using ShowTitle = std::function<void(const std::string& title)>;
+
 // What the operations work with; every member outlives the requests.
 struct BridgeServices {
     FileAccessList& fileAccess;
@@ -26,6 +30,7 @@ struct BridgeServices {
     std::string_view version;
     const FileUsed& fileUsed;
     RecoveryCopies& recovery;
+    const ShowTitle& showTitle;
 };
 
 // Takes a request's answer, once.

@@ -184,8 +184,12 @@ Result<Operation> decodeDiscardRecoveryCopy(const json& request) {
     return DiscardRecoveryCopy{decodeId(request)};
 }
 
+Result<Operation> decodeSetWindowTitle(const json& request) {
+    return SetWindowTitle{asString(requiredMember(request, "", "title"), "title")};
+}
+
 using Decoder = Result<Operation> (*)(const json&);
-constexpr std::array<std::pair<std::string_view, Decoder>, 11> kDecoders{{
+constexpr std::array<std::pair<std::string_view, Decoder>, 12> kDecoders{{
     {"pickOpenFile", decodePickOpenFile},
     {"pickSaveFile", decodePickSaveFile},
     {"readFileText", decodeReadFileText},
@@ -197,6 +201,7 @@ constexpr std::array<std::pair<std::string_view, Decoder>, 11> kDecoders{{
     {"recoveredCopies", decodeRecoveredCopies},
     {"restoreRecoveryCopy", decodeRestoreRecoveryCopy},
     {"discardRecoveryCopy", decodeDiscardRecoveryCopy},
+    {"setWindowTitle", decodeSetWindowTitle},
 }};
 
 Result<Operation> decodeOperation(const std::string& cmd, const json& request) {

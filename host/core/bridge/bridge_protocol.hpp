@@ -57,9 +57,14 @@ struct DiscardRecoveryCopy {
     std::string id;
     bool operator==(const DiscardRecoveryCopy&) const = default;
 };
+// The window's title, as the page words it for the mod it holds.
+struct SetWindowTitle {
+    std::string title;
+    bool operator==(const SetWindowTitle&) const = default;
+};
 using Operation = std::variant<PickOpenFile, PickSaveFile, ReadFileText, WriteFileBytes, AppVersion,
                                OpenExternal, WriteRecoveryCopy, RemoveRecoveryCopy, RecoveredCopies,
-                               RestoreRecoveryCopy, DiscardRecoveryCopy>;
+                               RestoreRecoveryCopy, DiscardRecoveryCopy, SetWindowTitle>;
 
 // The page's two one-shot functions of a request, window["_" + id].
 struct CallbackIds {

@@ -23,8 +23,9 @@ struct OpenDialogOptions {
 struct SaveDialogOptions {
     std::vector<FileFilter> filters;
     std::optional<std::string> title;  // "Save File" when absent
-    // The file the chooser starts at (its folder and name), such as the one a recovered mod
-    // came from; only a suggestion, allowed to nothing until the user chooses it.
+    // The file the chooser starts at (its folder and name, or a name alone in the chooser's own
+    // folder), such as the one the mod came from; only a suggestion, allowed to nothing until the
+    // user chooses it.
     std::optional<std::string> suggestedFile;
     bool operator==(const SaveDialogOptions&) const = default;
 };

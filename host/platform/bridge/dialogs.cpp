@@ -27,11 +27,14 @@ struct ChooserSpec {
     std::optional<std::string> suggestedFile{};
 };
 
-// Starts the chooser in the file's folder with its name typed in, whether or not it exists.
+// Starts the chooser in the file's folder with its name typed in, whether or not it exists. A
+// name alone keeps the chooser's own folder.
 void suggest(GtkFileChooser* chooser, const std::string& file) {
-    g_autofree char* folder = g_path_get_dirname(file.c_str());
     g_autofree char* name = g_path_get_basename(file.c_str());
-    gtk_file_chooser_set_current_folder(chooser, folder);
+    if (file.find('/') != std::string::npos) {
+        g_autofree char* folder = g_path_get_dirname(file.c_str());
+        gtk_file_chooser_set_current_folder(chooser, folder);
+    }
     gtk_file_chooser_set_current_name(chooser, name);
 }
 

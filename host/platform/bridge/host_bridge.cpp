@@ -78,6 +78,14 @@ struct HostBridge::State {
         });
     }
 
+    // The title goes to the window that holds the page.
+    static void titleWindow(std::shared_ptr<State> state, std::string title) {
+        withPage(std::move(state), [title = std::move(title)](WebKitWebView* page) {
+            GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(page));
+            if (GTK_IS_WINDOW(window)) gtk_window_set_title(GTK_WINDOW(window), title.c_str());
+        });
+    }
+
     static void answerInPage(std::shared_ptr<State> state, AnswerCall call) {
         withPage(std::move(state),
                  [call = std::move(call)](WebKitWebView* page) { deliverAnswer(page, call); });
@@ -99,9 +107,12 @@ struct HostBridge::State {
         }
         const Request& request = std::get<Request>(decoded);
         if (!isWrite(request)) writing.reset();
+        const ShowTitle showTitle = [state](const std::string& title) {
+            titleWindow(state, title);
+        };
         const BridgeServices services{state->fileAccess, *state->dialogs, state->linkPattern,
                                       state->runProgram, state->version,  state->fileUsed,
-                                      state->recovery};
+                                      state->recovery,   showTitle};
         answer(request, services, [state, callbacks = request.callbacks](const Answer& result) {
             if (callbacks) {
                 answerInPage(state, answerCall(*callbacks, result));

@@ -184,5 +184,23 @@ describe('by keyboard', () => {
 		await fireEvent.keyDown(document.activeElement!, { key: 'Escape' });
 		expect(closed()).toBe(false);
 	});
-});
 
+	it('confirms on Enter in a field, as the confirm button does, and not from a list', async () => {
+		const { mod } = await show({ name: '20 pin DIP' });
+		expect(confirmButton().getAttribute('aria-keyshortcuts')).toBe('Enter');
+		await fireEvent.keyDown(field('Package type'), { key: 'Enter' });
+		expect(closed()).toBe(false);
+		await type('Pin count', '30');
+		await fireEvent.keyDown(field('Pin count'), { key: 'Enter' });
+		expect([closed(), mod.packages[0].name]).toEqual([true, '30 pin DIP']);
+	});
+
+	it('shows a refusal of Enter in a field as the confirm button would, with the focus on its answer', async () => {
+		const { mod } = await show({ name: '20 pin DIP' });
+		await type('Pin count', '');
+		await fireEvent.keyDown(field('Pin count'), { key: 'Enter' });
+		expect([closed(), mod.packages[0].name]).toEqual([false, '20 pin DIP']);
+		const message = document.querySelector('.notification') as HTMLElement;
+		expect(document.activeElement).toBe(within(message).getByRole('button', { name: 'Confirm' }));
+	});
+});

@@ -16,6 +16,8 @@ export class FakeHost {
 	/** Every request received, in order. */
 	readonly requests: HostRequest[] = [];
 	version = '1.0.0';
+	/** The window's titles the page asked for, in order. */
+	readonly titles: string[] = [];
 	/** This program's recovery copy, and the copies that others left, by id. */
 	recoveryCopy: string | undefined;
 	readonly leftCopies = new Map<string, string>();
@@ -76,6 +78,9 @@ export class FakeHost {
 				return null;
 			case 'appVersion':
 				return this.version;
+			case 'setWindowTitle':
+				this.titles.push(request.title as string);
+				return null;
 			default:
 				return this.runRecovery(request);
 		}
