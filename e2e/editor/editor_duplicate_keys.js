@@ -2,10 +2,9 @@
 // Copying packages by keys alone: a row's "Duplicate package" button (its tooltip shown on focus)
 // opens the package form on a copy whose pin count is the next free one, focused and selected, so
 // that typed digits replace it; confirming stores the copy and its research entry at the end of
-// the mod, Escape stores nothing. The file saved then holds the copies. The screenshot shows the
+// the mod, Escape stores nothing. The file, saved in place, then holds the copies. The screenshot shows the
 // table with the copies and the focused copy button's tooltip.
-const dir = await e2eHost('tempDir');
-await loadModByKeys('copies.fkmod', [
+const file = await loadModByKeys('copies.fkmod', [
 	modHeader(),
 	DASHES,
 	'Packages{',
@@ -54,9 +53,12 @@ await pressUntilFocused('Tab', $('.package-form button[aria-label="Confirm"]'), 
 await press('Return');
 await waitFor(() => rowNamed('301 pin Nova'));
 
-await e2eHost('queueSave', `${dir}/saved.fkmod`);
+// Ctrl+S writes to the file the mod was loaded from.
 await press('ctrl+s');
-const written = await waitFor(async () => (await e2eHost('readFile', { path: `${dir}/saved.fkmod` }).catch(() => null))?.text);
+const written = await waitFor(async () => {
+	const { text } = await e2eHost('readFile', { path: file });
+	return text.includes('301 pin Nova') && text;
+});
 assert(written.split('\n').slice(3).join('\n') === [
 	'20 pin DIP|1200|5|10|1.5|2|0.25|1|5000|0|DIP18;',
 	'300 pin Nova|250000|30|42.5|10|8|6|0|1500000|3|PGAGold;',
