@@ -10,8 +10,8 @@ await loadFromMenu(file);
 const table = await waitFor(() => location.pathname === '/edit' && $('table.package-table'));
 
 assert(!$('thead') && !$('tbody'), 'no head and no body without packages');
-const width = table.getBoundingClientRect().width / table.parentElement.getBoundingClientRect().width;
-assert(Math.abs(width - 0.55) < 0.01, `55% wide, got ${width}`);
+const width = table.getBoundingClientRect().width / $('main').getBoundingClientRect().width;
+assert(Math.abs(width - 0.55) < 0.01, `55% of the main area wide, got ${width}`);
 assert(getComputedStyle(table).borderTopLeftRadius === '0px', 'square corners');
 const add = $('td.package-add-item button');
 assert(add.getAttribute('aria-label') === 'Add package', 'the add button is named');

@@ -60,7 +60,9 @@ function checkDrawnRows(where) {
 		assert(Math.abs(offset - Math.round(offset)) < 0.01 && text === `#${Math.round(offset) + 1}`,
 			`${where}: row ${text} drawn ${offset} rows down`);
 	}
-	for (const y of [1, innerHeight / 2, innerHeight - 60]) assert(rowAt(y), `${where}: no row drawn at ${y}`);
+	// The bottom point is above the add row, its gap and the table's sideways scroll bar (this table
+	// is wider than the window).
+	for (const y of [1, innerHeight / 2, innerHeight - 70]) assert(rowAt(y), `${where}: no row drawn at ${y}`);
 }
 
 assert(drawnRows().length < 200, `only rows near the viewport are drawn, got ${drawnRows().length}`);

@@ -32,6 +32,11 @@ std::optional<nlohmann::json> DesktopOps::run(const std::string& op, const nlohm
         gtk_window_close(host_.window());
         return nullptr;
     }
+    if (op == "resizeWindow") {
+        // As a user dragging the frame would: the window keeps to its size hints (its minimum).
+        gtk_window_resize(host_.window(), args.at("width").get<int>(), args.at("height").get<int>());
+        return nullptr;
+    }
     if (op == "expectClose") {
         closeExpected_ = true;
         return nullptr;

@@ -13,9 +13,9 @@
 
 namespace fk::e2e {
 
-// The scenarios' operations on the window as the desktop sees it: closing it, answering the
-// question that may follow, dragging onto it, pictures of the page along the way, and the
-// recently-used list.
+// The scenarios' operations on the window as the desktop sees it: resizing it, closing it,
+// answering the question that may follow, dragging onto it, pictures of the page along the way,
+// and the recently-used list.
 class DesktopOps {
   public:
     DesktopOps(AppHost& host, std::filesystem::path screenshotDir);

@@ -458,6 +458,63 @@ window.holdHostAnswers = () => {
 	Object.assign(window, { dragOntoWindow, fileUri, stubPageCalls, snapshot });
 })();
 
+// The window at the sizes the program is checked at, from its smallest up: its content area, the
+// geometry of what a screen shows in it, and the tooltips that open near its edges.
+(() => {
+	const WINDOW_SIZES = [[600, 400], [800, 600], [1280, 720], [1920, 1080]];
+
+	// Resizes the window's content area as the desktop would, and waits until the page has been laid
+	// out and painted at that size. A size below the window's minimum waits for `expected` instead.
+	async function resizeWindow(width, height, expected = { width, height }) {
+		await e2eHost('resizeWindow', { width, height });
+		await waitFor(() => innerWidth === expected.width && innerHeight === expected.height);
+		await painted();
+	}
+
+	// Runs `check(width, height)` at every size, each followed by a picture <name>_<width>x<height>.png.
+	async function atEveryWindowSize(name, check) {
+		for (const [width, height] of WINDOW_SIZES) {
+			await resizeWindow(width, height);
+			await check(width, height);
+			await snapshot(`${name}_${width}x${height}`);
+		}
+	}
+
+	// The part of the window the page shows, without its scroll bars.
+	const viewport = () => new DOMRect(0, 0, document.documentElement.clientWidth, document.documentElement.clientHeight);
+
+	// Asserts that a box (an element's, or a DOMRect) lies inside the window's shown part.
+	function assertInView(box, what) {
+		const rect = box instanceof Element ? box.getBoundingClientRect() : box;
+		const { width, height } = viewport();
+		const inside = rect.left >= -0.5 && rect.top >= -0.5 && rect.right <= width + 0.5 && rect.bottom <= height + 0.5;
+		assert(inside, `${what} in the ${width}x${height} window, at ${[rect.left, rect.top, rect.right, rect.bottom].map(Math.round)}`);
+	}
+
+	// How far the page scrolls down and sideways.
+	const pageOverflow = () => {
+		const page = document.scrollingElement;
+		return { down: page.scrollHeight - page.clientHeight, sideways: page.scrollWidth - page.clientWidth };
+	};
+
+	// The box a shown tooltip's bubble takes in the window, worked out from its drawn style: where it
+	// is placed against its element, moved by its transform, with its padding.
+	function tooltipBox(element) {
+		const bubble = getComputedStyle(element, '::before');
+		const place = element.getBoundingClientRect();
+		const shift = new DOMMatrixReadOnly(bubble.transform === 'none' ? undefined : bubble.transform);
+		const px = (value) => parseFloat(value);
+		return new DOMRect(
+			place.left + element.clientLeft + px(bubble.left) + shift.e,
+			place.top + element.clientTop + px(bubble.top) + shift.f,
+			px(bubble.width) + px(bubble.paddingLeft) + px(bubble.paddingRight),
+			px(bubble.height) + px(bubble.paddingTop) + px(bubble.paddingBottom)
+		);
+	}
+
+	Object.assign(window, { WINDOW_SIZES, resizeWindow, atEveryWindowSize, viewport, assertInView, pageOverflow, tooltipBox });
+})();
+
 // Adds a style sheet for the scenario's own markup. The host adds it for the page, since
 // the pages' security policy refuses style elements that a script adds.
 window.addStyle = (css) => e2eHost('addStyle', { css });
