@@ -1,12 +1,12 @@
-// Saves the loaded mod to a new file, then opens the research preview with its 1,000 mod boxes.
+// Saves the loaded mod to a new file ("Save as…"), then opens the research preview with its 1,000 mod boxes.
 const load_10k_ms = await loadLargeMod();
 const saved = `${dir}/saved copy.fkmod`;
 await e2eHost('queueSave', saved);
 const answers = watchHostAnswers();
 const saveStart = performance.now();
-button('aside', 'Save mod file').click();
-// The dialog's answer comes first, then the write's.
-await waitFor(() => answers.answeredAt.length === 2, 60000);
+button('aside', 'Save as…').click();
+// The dialog's answer comes first, then the write's; the window's title follows the save.
+await waitFor(() => answers.answeredAt.length >= 2, 60000);
 const save_10k_ms = answers.answeredAt[1] - saveStart;
 answers.stop();
 assert(!$('p.error-p'), `the save failed: ${$('p.error-p')?.textContent}`);
