@@ -33,12 +33,12 @@ async function scrollTo(scrollY: number): Promise<void> {
 const packages = (count: number): PackageEntry[] =>
 	Array.from({ length: count }, (_, i) => ({ ...NEW_PACKAGE_DEFAULTS, name: `${i + 1} pin P` }));
 
-function show(rows: PackageEntry[], places?: number[]) {
+function show(rows: PackageEntry[], places?: number[], allRows?: PackageEntry[]) {
 	const onOpen = vi.fn();
 	const onDuplicate = vi.fn();
 	const onDelete = vi.fn();
 	const { component } = render(PackageTable, {
-		props: { rows, places, sortKey: 'default', descending: false, onSort: vi.fn(), onOpen, onDuplicate, onDelete, onAdd: vi.fn() }
+		props: { rows, places, allRows, sortKey: 'default', descending: false, onSort: vi.fn(), onOpen, onDuplicate, onDelete, onAdd: vi.fn() }
 	});
 	return { onOpen, onDuplicate, onDelete, table: component };
 }
@@ -118,11 +118,17 @@ describe('a long table', () => {
 		}
 	);
 
-	it('sizes its columns by the longest text of every row, drawn or not', async () => {
+	// A filter leaves the widths alone: the rows it hides still size the columns.
+	it.each([
+		['every row shown', false],
+		['a filter showing the odd rows', true]
+	])('sizes its columns by the longest text of every row, drawn or not: %s', async (_case, filtered) => {
 		const rows = packages(1000);
 		rows[900] = { ...rows[900], name: 'A very long name far down', cost: 123456789, perf: 1234.5 };
 		rows[950] = { ...rows[950], time: 120, stab: 99, res: 0 };
-		show(rows);
+		const odd = [...rows.keys()].filter((place) => place % 2 === 1);
+		if (filtered) show(odd.map((place) => rows[place]), odd, rows);
+		else show(rows);
 		const sizer = document.querySelector('tbody tr[aria-hidden="true"]:not(.spacer)') as HTMLTableRowElement;
 		expect(sizer.cells[9].querySelector('icon')).not.toBeNull();
 		expect([...sizer.cells].map((cell) => cell.textContent?.trim())).toEqual(
