@@ -14,6 +14,15 @@ export function filterNeedle(filter: string): string {
 	return filter.trim().toLowerCase();
 }
 
+// The signs a pattern gives a meaning; a filter means each of them as written.
+const PATTERN_SIGNS = /[\\^$.*+?()[\]{}|/]/g;
+
+/** Tells whether a name contains `needle` in any letter case, without a lower-case copy of each
+ *  name: a keystroke in the filter looks at every name of the table. */
+function nameTest(needle: string): RegExp {
+	return new RegExp(needle.replace(PATTERN_SIGNS, '\\$&'), 'iu');
+}
+
 /**
  * The rows whose name contains `filter` (see `filterNeedle`), and those named in `shownAnyway`
  * (packages the user just changed, which stay in sight though they do not match). An empty
@@ -23,10 +32,11 @@ export function filterRows(rows: readonly PackageEntry[], filter: string, shownA
 	const needle = filterNeedle(filter);
 	if (needle === '') return { rows, places: undefined };
 	const anyway = new Set(shownAnyway);
+	const contains = nameTest(needle);
 	const shown: PackageEntry[] = [];
 	const places: number[] = [];
 	rows.forEach((row, place) => {
-		if (row.name.toLowerCase().includes(needle) || anyway.has(row.name)) {
+		if (contains.test(row.name) || anyway.has(row.name)) {
 			shown.push(row);
 			places.push(place);
 		}
