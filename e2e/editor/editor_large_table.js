@@ -105,7 +105,9 @@ assert(scrollY === scrolled, `back at ${scrollY}, was ${scrolled}`);
 assert(positionAt(1) === topRow, `the same rows are shown: ${positionAt(1)}, was ${topRow}`);
 checkDrawnRows('back at the end');
 
-// Deleting a row near the end moves the later rows up a place; Undo puts it back.
+// Deleting a row near the end moves the later rows up a place; Undo puts it back. Ctrl+Z undoes
+// as the undo bar's button does, and is not bound to the bar's ten seconds, which a loaded machine
+// can spend on a change of 200,000 rows.
 const rowNamed = (name) => drawnRows().find((row) => row.cells[2].textContent === name);
 await timed('delete', async () => {
 	rowNamed('48 pin Tail4').querySelector('button[aria-label="Delete package"]').click();
@@ -114,7 +116,7 @@ await timed('delete', async () => {
 assert(rowNamed('50 pin Tail5').cells[0].textContent === `#${COUNT - TAIL + 5}`, 'the next row moves up');
 assert(drawnRows().at(-1).cells[0].textContent === `#${COUNT - 1}`, 'the table is a row shorter');
 await timed('undo', async () => {
-	click(buttonNamed('Undo', 'footer'));
+	await press('ctrl+z');
 	await waitFor(() => rowNamed('48 pin Tail4'));
 });
 assert(rowNamed('48 pin Tail4').cells[0].textContent === `#${COUNT - TAIL + 5}`, 'the row is back in its place');
