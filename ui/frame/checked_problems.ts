@@ -1,16 +1,22 @@
 // The mod check of the held mod, following the store: once per publish, and only while a screen
-// shows what it finds. It runs after the frame that shows the change: at ten thousand packages
-// the check takes longer than a frame, and a change to the table should not wait for it. Its
-// problems follow a frame later, each naming its record as it stood when the check ran.
+// shows what it finds. It starts after the frame that shows the change and runs in slices of a few
+// milliseconds: at ten thousand packages the check takes longer than a frame, and neither the
+// change nor the user's next input should wait for it. Its problems follow when it ends, each
+// naming its record as it stood when the check ran; a check overtaken by another change is begun
+// again on the mod as last published.
 import { readable, type Readable } from 'svelte/store';
-import { checkMod, type Mod, type ModProblem } from '../model';
+import { checkModInSteps, type Mod, type ModProblem } from '../model';
 import { afterNextPaint } from './after_paint';
+import { runInSlices } from './sliced_work';
 import type { ModStore } from './store';
 
 export class CheckedProblems {
 	readonly problems: Readable<readonly ModProblem[]>;
-	/** The check waiting for the next frame, if one is; it checks the mod as last published. */
+	/** The check waiting for the next frame or under way, if one is; it ends on the mod as last
+	 *  published. */
 	#pending: Promise<void> | undefined;
+	/** Counts the publications of the mod (which may be the same object, changed in place). */
+	#published = 0;
 
 	constructor(store: ModStore) {
 		this.problems = readable<readonly ModProblem[]>([], (set) => {
@@ -20,10 +26,16 @@ export class CheckedProblems {
 			let latest: Mod | undefined;
 			return store.subscribe((mod) => {
 				latest = mod;
+				this.#published++;
 				this.#pending ??= new Promise((resolve) =>
-					afterNextPaint(() => {
+					afterNextPaint(async () => {
+						let problems: readonly ModProblem[] | undefined;
+						do {
+							const checked = this.#published;
+							problems = latest ? await runInSlices(checkModInSteps(latest), () => this.#published !== checked) : [];
+						} while (problems === undefined);
 						this.#pending = undefined;
-						set(latest ? checkMod(latest) : []);
+						set(problems);
 						resolve();
 					})
 				);

@@ -55,7 +55,7 @@ export {
 	type GridItem
 } from './research_grid';
 export { isInResearchTree, researchTree, type ResearchItem, type TreeBox } from './research_tree';
-export { checkMod } from './mod_check';
+export { checkMod, checkModInSteps } from './mod_check';
 export {
 	PROBLEM_RULES,
 	type ModProblem,

@@ -60,22 +60,43 @@ function checkOrphans(research: readonly ResearchEntry[], firstPackage: Readonly
 	});
 }
 
+/** Packages looked at between two pauses of the check in steps: a few milliseconds' work. */
+const PACKAGES_PER_STEP = 500;
+
 /**
- * Every problem of the mod: errors first, then warnings; within each, the header's, then the
- * packages' in package order, then the research entries' that belong to no package, in list order.
+ * The check in steps: it pauses (yields) between its parts and every few hundred packages, so
+ * that the check of a long mod can be spread over several tasks. It ends with what `checkMod`
+ * gives; the mod must not change meanwhile.
  */
-export function checkMod(mod: Mod, base: readonly BaseResearch[] = BaseResearchCatalogue): ModProblem[] {
+export function* checkModInSteps(mod: Mod, base: readonly BaseResearch[] = BaseResearchCatalogue): Generator<void, ModProblem[], void> {
 	const names = packageNames(mod.packages);
 	const firstResearch = firstResearchByName(mod.research);
+	yield;
 	const context = {
 		sharedName: names.shared,
 		baseNames: new Set(base.filter((row) => row.tab === CPU_TAB).map((row) => row.name)),
 		firstResearch,
 		coveredBoxes: coveringPackages(mod, base, names, firstResearch)
 	};
+	yield;
 	const found = new ProblemList();
 	checkHeader(mod.meta, found);
-	mod.packages.forEach((pckg, index) => checkPackage(pckg, index, context, found));
+	for (let index = 0; index < mod.packages.length; index++) {
+		checkPackage(mod.packages[index], index, context, found);
+		if ((index + 1) % PACKAGES_PER_STEP === 0) yield;
+	}
 	checkOrphans(mod.research ?? [], names.firstOf, found);
 	return found.all();
+}
+
+/**
+ * Every problem of the mod: errors first, then warnings; within each, the header's, then the
+ * packages' in package order, then the research entries' that belong to no package, in list order.
+ */
+export function checkMod(mod: Mod, base: readonly BaseResearch[] = BaseResearchCatalogue): ModProblem[] {
+	const steps = checkModInSteps(mod, base);
+	for (;;) {
+		const step = steps.next();
+		if (step.done) return step.value;
+	}
 }
