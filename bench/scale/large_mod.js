@@ -33,14 +33,15 @@ function largeModText() {
 
 const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
 
-// Waits until two frames come less than two frame periods apart: the work a step left for after
-// its first paint is done, as it would be before a user's next click, and is not timed with the
-// next step.
+// Waits until two frames come less than two frame periods apart and the mod check has followed
+// the last change (its sidebar entry is no longer busy; the check runs in slices between frames):
+// the work a step left for after its first paint is done, as it would be before a user's next
+// click, and is not timed with the next step.
 async function untilIdle() {
 	let last = await frame();
 	for (;;) {
 		const now = await frame();
-		if (now - last < 34) return;
+		if (now - last < 34 && !$('aside [aria-busy="true"]')) return;
 		last = now;
 	}
 }

@@ -79,6 +79,7 @@ export class EditorState {
 	readonly #unsaved: { current: boolean };
 	readonly #history: { current: HistoryOffer };
 	readonly #problems: { current: readonly ModProblem[] };
+	readonly #checking: { current: boolean };
 	readonly #detach: () => void;
 	/** The open form's edits, as the form reported them. */
 	#form: FormDraft | undefined;
@@ -97,6 +98,7 @@ export class EditorState {
 		this.#unsaved = fromStore(session.unsaved);
 		this.#history = fromStore(session.history);
 		this.#problems = fromStore(session.problems);
+		this.#checking = fromStore(session.checking);
 		if (this.#mod.current) this.rows = this.#copyPackages(this.#mod.current);
 		this.#detach = session.attachEditor({
 			formChanged: () => this.#form?.changed() ?? false,
@@ -124,6 +126,11 @@ export class EditorState {
 	/** What the mod check finds in the mod as last published. */
 	get problems(): readonly ModProblem[] {
 		return this.#problems.current;
+	}
+
+	/** The check is under way: `problems` are those of the mod before its last change. */
+	get checking(): boolean {
+		return this.#checking.current;
 	}
 
 	/** The problems of the package each table row stands for, by name. */

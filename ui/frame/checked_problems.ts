@@ -4,7 +4,7 @@
 // change nor the user's next input should wait for it. Its problems follow when it ends, each
 // naming its record as it stood when the check ran; a check overtaken by another change is begun
 // again on the mod as last published.
-import { readable, type Readable } from 'svelte/store';
+import { readable, writable, type Readable } from 'svelte/store';
 import { checkModInSteps, type Mod, type ModProblem } from '../model';
 import { afterNextPaint } from './after_paint';
 import { runInSlices } from './sliced_work';
@@ -17,6 +17,7 @@ export class CheckedProblems {
 	#pending: Promise<void> | undefined;
 	/** Counts the publications of the mod (which may be the same object, changed in place). */
 	#published = 0;
+	readonly #checking = writable(false);
 
 	constructor(store: ModStore) {
 		this.problems = readable<readonly ModProblem[]>([], (set) => {
@@ -27,6 +28,7 @@ export class CheckedProblems {
 			return store.subscribe((mod) => {
 				latest = mod;
 				this.#published++;
+				this.#checking.set(true);
 				this.#pending ??= new Promise((resolve) =>
 					afterNextPaint(async () => {
 						let problems: readonly ModProblem[] | undefined;
@@ -36,11 +38,17 @@ export class CheckedProblems {
 						} while (problems === undefined);
 						this.#pending = undefined;
 						set(problems);
+						this.#checking.set(false);
 						resolve();
 					})
 				);
 			});
 		});
+	}
+
+	/** True from a publish until the problems follow it (while a screen shows them). */
+	get checking(): Readable<boolean> {
+		return { subscribe: this.#checking.subscribe };
 	}
 
 	/** Resolves once the problems follow the mod as last published. */

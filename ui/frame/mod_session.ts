@@ -137,6 +137,11 @@ export class ModSession {
 		return this.#checked.problems;
 	}
 
+	/** True while `problems` do not yet follow the mod as last published. */
+	get checking(): Readable<boolean> {
+		return this.#checked.checking;
+	}
+
 	/** Resolves once `problems` follow the mod as last published. */
 	problemsFollowed(): Promise<void> {
 		return this.#checked.followed();

@@ -38,10 +38,15 @@ it('checks the mod once after each change, not before the change is shown', asyn
 	session.publish(mod);
 	session.publish(mod);
 	expect(checkModInSteps).toHaveBeenCalledTimes(1);
+	// Until it has run, the entry tells a screen reader that its counts are about to change.
+	const entry = screen.getByRole('button', { name: /^Check mod/ });
+	await tick();
+	expect(entry.getAttribute('aria-busy')).toBe('true');
 	await session.problemsFollowed();
 	await tick();
 	expect(checkModInSteps).toHaveBeenCalledTimes(2);
-	expect(screen.getByRole('button', { name: /^Check mod/ }).getAttribute('aria-label')).toBe('Check mod: 1 warning');
+	expect(entry.getAttribute('aria-label')).toBe('Check mod: 1 warning');
+	expect(entry.hasAttribute('aria-busy')).toBe(false);
 });
 
 it('begins again on the mod as last published when a change comes while it runs', async () => {
