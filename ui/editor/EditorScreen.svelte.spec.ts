@@ -653,7 +653,7 @@ describe('saving', () => {
 		show(mod);
 		await fireEvent.click(saveButton());
 		await settle();
-		expect(host.requests).toHaveLength(0);
+		expect(host.sentBesideRecoveryCopies()).toHaveLength(0);
 		expect(document.querySelector('.overlay p')?.innerHTML).toContain(
 			'This mod has research entries but no packages, and a mod file without packages cannot be loaded again.' +
 				'<br>Please add a package first, then save.'

@@ -233,9 +233,8 @@ describe('replacing a mod with unsaved changes', () => {
 		await fireEvent.click(button(name)!);
 		await settle();
 		expect(question()).toBe(text);
-		// Only what the menu asks when it is shown; the session's recovery copy of the changed mod
-		// is written two seconds after the change, within this test on a loaded machine.
-		const asked = host.requests.filter((request) => !['appVersion', 'recoveredCopies', 'writeRecoveryCopy'].includes(request.cmd));
+		// Only what the menu asks when it is shown.
+		const asked = host.sentBesideRecoveryCopies().filter((request) => !['appVersion', 'recoveredCopies'].includes(request.cmd));
 		expect(asked).toEqual([]);
 		expect(button('Load Modification')).toHaveProperty('disabled', true);
 		await fireEvent.click(button('Keep Changes')!);

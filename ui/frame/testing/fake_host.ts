@@ -51,6 +51,13 @@ export class FakeHost {
 		return this.requests.filter((request) => request.cmd === cmd);
 	}
 
+	/** The requests sent but the writes of the recovery copy: a session writes one two seconds
+	 *  after a change, and a test on a loaded machine may outlast that, or meet the write of a
+	 *  session an earlier test left (the host a page finds is the one installed last). */
+	sentBesideRecoveryCopies(): HostRequest[] {
+		return this.requests.filter((request) => request.cmd !== 'writeRecoveryCopy');
+	}
+
 	private answer(request: HostRequest): void {
 		const failure = this.failNext.get(request.cmd);
 		this.failNext.delete(request.cmd);
