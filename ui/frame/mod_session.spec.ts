@@ -76,7 +76,7 @@ describe('the calls the host makes', () => {
 	it('has nothing to save, and loses nothing, without changes', async () => {
 		const { page } = sessionWith(modOf([]));
 		expect(await page.saveBeforeClose()).toBe(true);
-		expect(host.requests).toEqual([]);
+		expect(host.sentBesideRecoveryCopies()).toEqual([]);
 	});
 
 	it('are put on window.fkPage next to what else it offers, and a waiting host is told', () => {
@@ -134,7 +134,7 @@ describe('saving before the window closes', () => {
 		const confirm = vi.fn(() => !refuse);
 		session.attachEditor(editorWith({ changed: () => refuse, confirm }));
 		expect(await page.saveBeforeClose()).toBe(false);
-		expect(host.requests).toEqual([]);
+		expect(host.sentBesideRecoveryCopies()).toEqual([]);
 		refuse = false;
 		expect(await page.saveBeforeClose()).toBe(true);
 		expect(confirm).toHaveBeenCalledOnce();
