@@ -5,7 +5,7 @@ import { BaseResearchCatalogue, CPU_TAB, type BaseResearch } from './base_catalo
 import { coveredBoxes } from './box_covers';
 import { checkHeader } from './header_checks';
 import { ProblemList, type ModProblem } from './mod_problems';
-import { checkPackage } from './package_checks';
+import { checkPackage, type PackageCheckContext } from './package_checks';
 import { firstResearchByName } from './package_research';
 import { PROBLEM_TEXTS } from './problem_texts';
 import { researchTree } from './research_tree';
@@ -60,6 +60,19 @@ function checkOrphans(research: readonly ResearchEntry[], firstPackage: Readonly
 	});
 }
 
+/** The packages from `start` up to (not including) `end`, or to the last. */
+function checkPackages(
+	packages: readonly PackageEntry[],
+	start: number,
+	end: number,
+	context: PackageCheckContext,
+	found: ProblemList
+): void {
+	for (let index = start; index < Math.min(end, packages.length); index++) {
+		checkPackage(packages[index], index, context, found);
+	}
+}
+
 /** Packages looked at between two pauses of the check in steps: a few milliseconds' work. */
 const PACKAGES_PER_STEP = 500;
 
@@ -81,9 +94,9 @@ export function* checkModInSteps(mod: Mod, base: readonly BaseResearch[] = BaseR
 	yield;
 	const found = new ProblemList();
 	checkHeader(mod.meta, found);
-	for (let index = 0; index < mod.packages.length; index++) {
-		checkPackage(mod.packages[index], index, context, found);
-		if ((index + 1) % PACKAGES_PER_STEP === 0) yield;
+	for (let start = 0; start < mod.packages.length; start += PACKAGES_PER_STEP) {
+		checkPackages(mod.packages, start, start + PACKAGES_PER_STEP, context, found);
+		yield;
 	}
 	checkOrphans(mod.research ?? [], names.firstOf, found);
 	return found.all();
