@@ -138,9 +138,12 @@ export const BaseResearchCatalogue: readonly BaseResearch[] = Object.freeze(
 	)
 );
 
-const BASE_PACKAGE_NAMES: ReadonlySet<string> = new Set(
-	BaseResearchCatalogue.filter((item) => item.tab === CPU_TAB).map((item) => item.name)
-);
+/** The names of a catalogue's packages: its research items of the CPU tab. */
+export function packageNamesOf(catalogue: readonly BaseResearch[]): ReadonlySet<string> {
+	return new Set(catalogue.filter((item) => item.tab === CPU_TAB).map((item) => item.name));
+}
+
+const BASE_PACKAGE_NAMES = packageNamesOf(BaseResearchCatalogue);
 
 /** Whether the base game has a package of this name: a research item of its CPU tab (exact,
  *  case-sensitive). */

@@ -1,7 +1,7 @@
 // The check on a whole mod: what the game would trip on and what is probably unintended. Each
 // record is looked at once; maps of names and of the research tree's grid stand in for comparing
 // records pair by pair.
-import { BaseResearchCatalogue, CPU_TAB, type BaseResearch } from './base_catalogue';
+import { BaseResearchCatalogue, packageNamesOf, type BaseResearch } from './base_catalogue';
 import { coveredBoxes } from './box_covers';
 import { checkHeader } from './header_checks';
 import { ProblemList, type ModProblem } from './mod_problems';
@@ -87,7 +87,7 @@ export function* checkModInSteps(mod: Mod, base: readonly BaseResearch[] = BaseR
 	yield;
 	const context = {
 		sharedName: names.shared,
-		baseNames: new Set(base.filter((row) => row.tab === CPU_TAB).map((row) => row.name)),
+		baseNames: packageNamesOf(base),
 		firstResearch,
 		coveredBoxes: coveringPackages(mod, base, names, firstResearch)
 	};
