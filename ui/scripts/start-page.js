@@ -6,8 +6,7 @@
 // to click again.
 (() => {
 	if (location.pathname !== '/') document.documentElement.classList.add('fk-other-screen');
-	const startPage = { clicked: undefined, firstFrame: undefined };
-	startPage.firstFrame = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+	const startPage = { clicked: undefined, firstFrame: new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))) };
 	addEventListener(
 		'click',
 		(event) => {
