@@ -1,47 +1,23 @@
 // The check on a whole mod: what the game would trip on and what is probably unintended. Each
-// record is looked at once; maps of names and of the research tree's grid stand in for comparing
-// records pair by pair.
+// record is looked at once; tables of names (kept from one check to the next while no name
+// changes) and a map of the research tree's grid stand in for comparing records pair by pair.
 import { BaseResearchCatalogue, packageNamesOf, type BaseResearch } from './base_catalogue';
 import { coveredBoxes } from './box_covers';
 import { checkHeader } from './header_checks';
 import { ProblemList, type ModProblem } from './mod_problems';
+import { nameTables, type NameTables } from './name_tables';
 import { checkPackage, type PackageCheckContext } from './package_checks';
-import { firstResearchByName } from './package_research';
 import { PROBLEM_TEXTS } from './problem_texts';
 import { researchTree } from './research_tree';
 import type { Mod, PackageEntry, ResearchEntry } from './types';
-
-/** The mod's package names: the position of each name's first package, and which packages share their name. */
-interface PackageNames {
-	firstOf: Map<string, number>;
-	shared: boolean[];
-	/** A package whose name an earlier one bears: its box is that one's. */
-	later: boolean[];
-}
-
-function packageNames(packages: readonly PackageEntry[]): PackageNames {
-	const none = () => new Array<boolean>(packages.length).fill(false);
-	const names: PackageNames = { firstOf: new Map(), shared: none(), later: none() };
-	packages.forEach(({ name }, index) => {
-		const first = names.firstOf.get(name);
-		if (first === undefined) names.firstOf.set(name, index);
-		else names.shared[index] = names.shared[first] = names.later[index] = true;
-	});
-	return names;
-}
 
 /**
  * For each package whose box covers another box of the tree, the base game's or the mod's: that
  * box's name. Two packages of one name show the same entry twice: that is one box, the first
  * package's, and the shared name an error already.
  */
-function coveringPackages(
-	mod: Mod,
-	base: readonly BaseResearch[],
-	names: PackageNames,
-	firstByName: ReadonlyMap<string, ResearchEntry>
-): (string | undefined)[] {
-	const boxes = researchTree(mod, base, firstByName).filter(
+function coveringPackages(mod: Mod, base: readonly BaseResearch[], names: NameTables): (string | undefined)[] {
+	const boxes = researchTree(mod, base, names.firstResearch).filter(
 		(box) => box.packageIndex === undefined || !names.later[box.packageIndex]
 	);
 	const covered = coveredBoxes(boxes, (box) => box.packageIndex !== undefined);
@@ -82,14 +58,13 @@ const PACKAGES_PER_STEP = 500;
  * gives; the mod must not change meanwhile.
  */
 export function* checkModInSteps(mod: Mod, base: readonly BaseResearch[] = BaseResearchCatalogue): Generator<void, ModProblem[], void> {
-	const names = packageNames(mod.packages);
-	const firstResearch = firstResearchByName(mod.research);
+	const names = nameTables(mod);
 	yield;
 	const context = {
 		sharedName: names.shared,
 		baseNames: packageNamesOf(base),
-		firstResearch,
-		coveredBoxes: coveringPackages(mod, base, names, firstResearch)
+		firstResearch: names.firstResearch,
+		coveredBoxes: coveringPackages(mod, base, names)
 	};
 	yield;
 	const found = new ProblemList();
@@ -98,7 +73,7 @@ export function* checkModInSteps(mod: Mod, base: readonly BaseResearch[] = BaseR
 		checkPackages(mod.packages, start, start + PACKAGES_PER_STEP, context, found);
 		yield;
 	}
-	checkOrphans(mod.research ?? [], names.firstOf, found);
+	checkOrphans(mod.research ?? [], names.firstPackage, found);
 	return found.all();
 }
 
