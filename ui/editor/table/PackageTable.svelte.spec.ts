@@ -1,13 +1,14 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, within } from '@testing-library/svelte';
+import { tick } from 'svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { cancelRepeatedClick } from '../../frame/input_rules';
 import { noteInputKind } from '../../frame/keyboard_focus';
 import { NEW_PACKAGE_DEFAULTS, type PackageEntry } from '../../model';
 import PackageTable from './PackageTable.svelte';
 
-// jsdom lays nothing out: the rows are given a height and the body a place on the page, as the
-// web view would give them.
+// jsdom lays nothing out: the elements are given boxes, the rows a height and the body a place on
+// the page, as the web view would give them.
 const ROW_HEIGHT = 50;
 const BODY_TOP = 200;
 const VIEWPORT = 500;
@@ -17,6 +18,9 @@ function layOut(): void {
 		const top = this.tagName === 'TBODY' ? BODY_TOP - window.scrollY : 0;
 		const height = this.matches('tr.package-item') ? ROW_HEIGHT : 0;
 		return DOMRect.fromRect({ x: 0, y: top, width: 0, height });
+	});
+	vi.spyOn(Element.prototype, 'getClientRects').mockImplementation(function (this: Element) {
+		return (this.closest('[hidden]') ? [] : [this.getBoundingClientRect()]) as unknown as DOMRectList;
 	});
 	Object.defineProperty(window, 'innerHeight', { value: VIEWPORT, configurable: true });
 }
@@ -117,6 +121,45 @@ describe('a long table', () => {
 			expect(focus instanceof HTMLTableRowElement ? focus.cells[0].textContent : focus.tagName).toBe(focused);
 		}
 	);
+
+	it('fills the rows it draws with the packages a filter leaves, the focus leaving a row given to another place', async () => {
+		placeViewport(0);
+		const rows = packages(1000);
+		const { rerender } = render(PackageTable, {
+			props: { rows, sortKey: 'default', descending: false, onSort: vi.fn(), onOpen: vi.fn(), onDuplicate: vi.fn(), onDelete: vi.fn(), onAdd: vi.fn() }
+		});
+		await vi.waitFor(() => expect(positions()).toHaveLength(16));
+		const drawn = drawnRows();
+		drawn[0].focus();
+		const even = [...rows.keys()].filter((place) => place % 2 === 1);
+		await rerender({ rows: even.map((place) => rows[place]), places: even, allRows: rows });
+		expect(drawnRows()).toEqual(drawn);
+		expect(positions()).toEqual(firstPositions(32).filter((_, i) => i % 2 === 1));
+		expect(document.activeElement).toBe(document.body);
+	});
+
+	it('keeps its rows while hidden behind the package form, and draws those in view once shown again', async () => {
+		placeViewport(0);
+		const behindForm = document.body.appendChild(document.createElement('div'));
+		const { component } = render(PackageTable, {
+			target: behindForm,
+			props: { rows: packages(1000), sortKey: 'default', descending: false, onSort: vi.fn(), onOpen: vi.fn(), onDuplicate: vi.fn(), onDelete: vi.fn(), onAdd: vi.fn() }
+		});
+		await vi.waitFor(() => expect(positions()).toHaveLength(16));
+		behindForm.hidden = true;
+		// The form is scrolled, and the window made taller, while the table is hidden.
+		await scrollTo(BODY_TOP + 100 * ROW_HEIGHT);
+		Object.defineProperty(window, 'innerHeight', { value: 2 * VIEWPORT, configurable: true });
+		await fireEvent(window, new Event('resize'));
+		expect([positions()[0], positions().at(-1)]).toEqual(['#1', '#16']);
+		// Closing the form puts the page back where it was.
+		behindForm.hidden = false;
+		placeViewport(0);
+		component.measureAgain();
+		await tick();
+		expect([positions()[0], positions().at(-1)]).toEqual(['#1', '#26']);
+		behindForm.remove();
+	});
 
 	// A filter leaves the widths alone: the rows it hides still size the columns.
 	it.each([
