@@ -45,7 +45,7 @@ click(fix('20 pin Twin', 'same name').closest('li').nextElementSibling.querySele
 await waitFor(() => $('main h3')?.textContent === '20 pin Twin');
 assert(packageField('Design cost').value === '1300', `the second Twin opens, cost ${packageField('Design cost').value}`);
 click('main button[aria-label="Cancel"]');
-await waitFor('table.package-table');
+await waitFor(() => laidOut('table.package-table'));
 
 // A placement problem opens the preview on the box, in view and ringed.
 await openCheck();

@@ -96,10 +96,10 @@ await timed('open a row', async () => {
 	target.click();
 	await waitFor(() => $('main h3')?.textContent === '48 pin Tail4');
 });
-assert(!$('table.package-table'), 'the package editor replaces the table');
+assert(!laidOut('table.package-table'), 'the package editor takes the place of the table');
 await timed('cancel', async () => {
 	$('main button[aria-label="Cancel"]').click();
-	await waitFor(() => $('table.package-table'));
+	await waitFor(() => laidOut('table.package-table'));
 });
 assert(scrollY === scrolled, `back at ${scrollY}, was ${scrolled}`);
 assert(positionAt(1) === topRow, `the same rows are shown: ${positionAt(1)}, was ${topRow}`);

@@ -42,7 +42,7 @@ async function openAndClose(edit, close) {
 	await waitFor(() => $('main h3')?.textContent === name);
 	edit();
 	await clickWithPointer($(`main button[aria-label="${close}"]`));
-	await waitFor(() => $('table.package-table'));
+	await waitFor(() => laidOut('table.package-table'));
 	await painted();
 }
 

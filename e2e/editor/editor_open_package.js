@@ -23,9 +23,9 @@ assert(scrolled > 100, `the page scrolls, got ${scrolled}`);
 
 rows()[12].click();
 await waitFor(() => $('main h3')?.textContent === '46 pin Row13');
-assert(!$('aside') && !$('table') && !$('footer.bottom-notif'), 'the package editor stands alone');
+assert(!laidOut('aside') && !laidOut('table') && !$('footer.bottom-notif'), 'the package editor stands alone');
 $('main button[aria-label="Cancel"]').click();
-await waitFor(() => $('table.package-table') && window.scrollY === scrolled);
+await waitFor(() => laidOut('table.package-table') && window.scrollY === scrolled);
 assert($('footer.bottom-notif')?.textContent === 'Removed 20 pin Row0Undo', 'the undo bar is back');
 
 $('button[aria-label="Add package"]').click();
@@ -36,7 +36,7 @@ assert(overlay.innerText.includes('base game'), `refusal: ${overlay.innerText}`)
 overlay.querySelector('button[aria-label="Confirm"]').click();
 await waitFor(() => !$('.overlay'));
 $('main button[aria-label="Cancel"]').click();
-await waitFor(() => $('table.package-table'));
+await waitFor(() => laidOut('table.package-table'));
 const names = rows().map((row) => row.cells[2].textContent);
 assert(names.at(-1) === '14 pin DIP' && names.length === 16, names.join(','));
 await painted();

@@ -31,6 +31,9 @@
 
 	const $ = (selector) => document.querySelector(selector);
 	const $$ = (selector) => [...document.querySelectorAll(selector)];
+	// The element a selector finds, if it is laid out: the editor keeps its table, hidden, behind the
+	// package form.
+	const laidOut = (selector) => [...document.querySelectorAll(selector)].find((element) => element.getClientRects().length > 0) ?? null;
 
 	function assert(condition, message) {
 		if (!condition) throw new Error(`assertion failed: ${message}`);
@@ -115,7 +118,7 @@
 	}
 
 	Object.assign(window, {
-		interfaceStarted, firstFrame, menuPlaces, decoded, $, $$, assert, waitFor, click, typeInto, painted, settled, requestsAnswered, consoleLines,
+		interfaceStarted, firstFrame, menuPlaces, decoded, $, $$, laidOut, assert, waitFor, click, typeInto, painted, settled, requestsAnswered, consoleLines,
 		scrollThrough
 	});
 })();

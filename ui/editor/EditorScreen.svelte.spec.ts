@@ -304,15 +304,17 @@ describe('the package editor', () => {
 		mod.packages.push(pckg('300 pin Nova', { cost: 7 }));
 		show(mod);
 		Object.defineProperty(window, 'scrollY', { value: 345, configurable: true });
+		const table = document.querySelector('table');
 		await fireEvent.click(bodyRows()[4]);
 		expect(edited()).toEqual({ modIndex: 1, pckg: mod.packages[1], research: mod.research?.[0] });
-		expect(document.querySelector('aside')).toBeNull();
-		expect(document.querySelector('table')).toBeNull();
+		expect(screen.queryByRole('complementary')).toBeNull();
+		expect(screen.queryByRole('table')).toBeNull();
 
 		await fireEvent.click(screen.getByRole('button', { name: 'Cancel edit' }));
 		await tick();
 		expect(window.scrollTo).toHaveBeenLastCalledWith({ top: 345 });
-		expect(document.querySelector('table')).not.toBeNull();
+		// The table waited behind the form: it is shown again, not built again.
+		expect(screen.getByRole('table')).toBe(table);
 		Reflect.deleteProperty(window, 'scrollY');
 	});
 
