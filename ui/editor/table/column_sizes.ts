@@ -1,7 +1,8 @@
 // What a long table's sizer row holds: each text column's longest text over all rows, and whether
 // any row has the research mark. Finding them looks at every row; a change of a few rows looks
 // again only at the rows it brought and, where a row it took away was as long as the longest
-// text, at that column.
+// text, at that column. The sizes last found outlive the table that showed them: the package
+// form takes the table's place, and the table drawn again after it shows nearly the same rows.
 import { needsResearch, type PackageEntry } from '../../model';
 import { TABLE_COLUMNS, type TextColumn } from './table_columns';
 
@@ -48,4 +49,14 @@ export function changedColumnSizes(known: ColumnSizes, rows: readonly PackageEnt
 		texts: TABLE_COLUMNS.map((column, position) => (column.cell === 'text' ? widest(column, known.texts[position] ?? '') : undefined)),
 		anyResearch: rows.some((row) => needsResearch(row))
 	};
+}
+
+/** The sizes last found, whichever table they were found for. */
+let lastSizes: ColumnSizes | undefined;
+
+/** The sizes of `rows`, told against the sizes last found: exact whatever rows those were, and
+ *  cheap when they were nearly the same. */
+export function sizesOfRows(rows: readonly PackageEntry[], lastPlace: number): ColumnSizes {
+	lastSizes = lastSizes ? changedColumnSizes(lastSizes, rows, lastPlace) : columnSizes(rows, lastPlace);
+	return lastSizes;
 }
