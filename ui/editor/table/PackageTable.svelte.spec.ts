@@ -15,6 +15,7 @@ const VIEWPORT = 500;
 
 function layOut(): void {
 	vi.spyOn(Element.prototype, 'getBoundingClientRect').mockImplementation(function (this: Element) {
+		if (this.closest('[hidden]')) return new DOMRect();
 		const top = this.tagName === 'TBODY' ? BODY_TOP - window.scrollY : 0;
 		const height = this.matches('tr.package-item') ? ROW_HEIGHT : 0;
 		return DOMRect.fromRect({ x: 0, y: top, width: 0, height });
@@ -138,26 +139,27 @@ describe('a long table', () => {
 		expect(document.activeElement).toBe(document.body);
 	});
 
-	it('keeps its rows while hidden behind the package form, and draws those in view once shown again', async () => {
+	it('built behind the package form, measures its rows once shown, not while hidden', async () => {
 		placeViewport(0);
 		const behindForm = document.body.appendChild(document.createElement('div'));
+		behindForm.hidden = true;
 		const { component } = render(PackageTable, {
 			target: behindForm,
 			props: { rows: packages(1000), sortKey: 'default', descending: false, onSort: vi.fn(), onOpen: vi.fn(), onDuplicate: vi.fn(), onDelete: vi.fn(), onAdd: vi.fn() }
 		});
-		await vi.waitFor(() => expect(positions()).toHaveLength(16));
-		behindForm.hidden = true;
-		// The form is scrolled, and the window made taller, while the table is hidden.
+		// Rows of the estimated height fill the window meanwhile; the form's scrolling and a taller
+		// window change nothing while the table is hidden.
+		await vi.waitFor(() => expect(positions()).toHaveLength(20));
 		await scrollTo(BODY_TOP + 100 * ROW_HEIGHT);
 		Object.defineProperty(window, 'innerHeight', { value: 2 * VIEWPORT, configurable: true });
 		await fireEvent(window, new Event('resize'));
-		expect([positions()[0], positions().at(-1)]).toEqual(['#1', '#16']);
-		// Closing the form puts the page back where it was.
+		expect([positions()[0], positions().at(-1)]).toEqual(['#1', '#20']);
+		// Closing the form shows the table where the page was when it opened.
 		behindForm.hidden = false;
-		placeViewport(0);
+		placeViewport(BODY_TOP + 500 * ROW_HEIGHT);
 		component.measureAgain();
 		await tick();
-		expect([positions()[0], positions().at(-1)]).toEqual(['#1', '#26']);
+		expect([positions()[0], positions().at(-1)]).toEqual(['#491', '#530']);
 		behindForm.remove();
 	});
 
