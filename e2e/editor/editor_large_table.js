@@ -120,11 +120,13 @@ await timed('undo', async () => {
 	await waitFor(() => rowNamed('48 pin Tail4'));
 });
 assert(rowNamed('48 pin Tail4').cells[0].textContent === `#${COUNT - TAIL + 5}`, 'the row is back in its place');
+await waitFor(() => document.activeElement === rowNamed('48 pin Tail4'));
 await waitFor(() => !$('footer.bottom-notif'));
 scrollTo(0, document.documentElement.scrollHeight);
 await painted();
 checkDrawnRows('after undo');
 assert(drawnRows().at(-1).cells[0].textContent === `#${COUNT}`, 'the table has all its rows again');
+assert(document.activeElement === rowNamed('48 pin Tail4'), 'the row undone keeps the focus while the page scrolls');
 // Not asserted: the harness prints a returned value, the console keeps the line for the page.
 const figures = `200,000 packages: ${timings.join(', ')}`;
 console.info(figures);

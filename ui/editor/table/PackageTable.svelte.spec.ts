@@ -139,6 +139,18 @@ describe('a long table', () => {
 		expect(document.activeElement).toBe(document.body);
 	});
 
+	it('keeps the focus on a row in view while the window draws more rows or scrolls', async () => {
+		placeViewport(BODY_TOP + 500 * ROW_HEIGHT);
+		show(packages(1000));
+		await vi.waitFor(() => expect(positions()).toHaveLength(30));
+		drawnRows().find((row) => row.cells[0].textContent === '#515')?.focus();
+		Object.defineProperty(window, 'innerHeight', { value: 2 * VIEWPORT, configurable: true });
+		await fireEvent(window, new Event('resize'));
+		await scrollTo(BODY_TOP + 502 * ROW_HEIGHT);
+		expect([positions()[0], positions().at(-1)]).toEqual(['#493', '#532']);
+		expect((document.activeElement as HTMLTableRowElement).cells[0].textContent).toBe('#515');
+	});
+
 	it('built behind the package form, measures its rows once shown, not while hidden', async () => {
 		placeViewport(0);
 		const behindForm = document.body.appendChild(document.createElement('div'));
