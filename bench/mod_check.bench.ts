@@ -8,7 +8,8 @@ const mod = largeMod();
 
 describe(`a mod of ${ENTRIES} packages and ${ENTRIES} research entries`, () => {
 	// Timed once the engine has compiled the check: the figure is the check as it runs while the
-	// user edits, which is every change after the first.
+	// user edits, which is every change after the first; one that renames nothing finds the tables
+	// of names of the check before.
 	bench(
 		'checkMod',
 		() => {
