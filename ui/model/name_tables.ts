@@ -15,8 +15,11 @@ export interface NameTables {
 	firstResearch: ReadonlyMap<string, ResearchEntry>;
 }
 
+/** Tables of one's own: built afresh, their research table may be brought up to date. */
+type OwnTables = NameTables & { firstResearch: Map<string, ResearchEntry> };
+
 interface KeptTables {
-	tables: NameTables;
+	tables: OwnTables;
 	packageNames: string[];
 	researchNames: string[];
 	/** The research entries the tables name, by position: an entry replaced under the same name
@@ -45,7 +48,7 @@ const namesAlike = (records: readonly { name: string }[], names: readonly string
  *  replaced meanwhile are put in the place of those they replaced. */
 function keptResearchHolds(kept: KeptTables, research: readonly ResearchEntry[]): boolean {
 	if (!namesAlike(research, kept.researchNames)) return false;
-	const firstResearch = kept.tables.firstResearch as Map<string, ResearchEntry>;
+	const { firstResearch } = kept.tables;
 	research.forEach((entry, index) => {
 		const before = kept.research[index];
 		if (entry === before) return;
@@ -56,7 +59,7 @@ function keptResearchHolds(kept: KeptTables, research: readonly ResearchEntry[])
 }
 
 /** The tables of `mod`, built afresh. */
-export function tablesOf(mod: Mod): NameTables {
+export function tablesOf(mod: Mod): OwnTables {
 	return { ...packageTables(mod.packages.map((pckg) => pckg.name)), firstResearch: firstResearchByName(mod.research) };
 }
 

@@ -1,8 +1,9 @@
 // What a long table's sizer row holds: each text column's longest text over all rows, and whether
 // any row has the research mark. Finding them looks at every row; a change of a few rows looks
 // again only at the rows it brought and, where a row it took away was as long as the longest
-// text, at that column. The sizes last found outlive the table that showed them: the package
-// form takes the table's place, and the table drawn again after it shows nearly the same rows.
+// text, at that column. The sizes last found outlive the table that showed them: a view of the
+// sidebar (the settings, the preview, the check) takes the table's place, and the table drawn
+// again after it shows nearly the same rows.
 import { needsResearch, type PackageEntry } from '../../model';
 import { TABLE_COLUMNS, type TextColumn } from './table_columns';
 
