@@ -138,9 +138,17 @@ export const BaseResearchCatalogue: readonly BaseResearch[] = Object.freeze(
 	)
 );
 
-/** The names of a catalogue's packages: its research items of the CPU tab. */
+const namesOfCatalogues = new WeakMap<readonly BaseResearch[], ReadonlySet<string>>();
+
+/** The names of a catalogue's packages: its research items of the CPU tab. Found once per
+ *  catalogue: the mod check asks on every change. */
 export function packageNamesOf(catalogue: readonly BaseResearch[]): ReadonlySet<string> {
-	return new Set(catalogue.filter((item) => item.tab === CPU_TAB).map((item) => item.name));
+	let names = namesOfCatalogues.get(catalogue);
+	if (!names) {
+		names = new Set(catalogue.filter((item) => item.tab === CPU_TAB).map((item) => item.name));
+		namesOfCatalogues.set(catalogue, names);
+	}
+	return names;
 }
 
 const BASE_PACKAGE_NAMES = packageNamesOf(BaseResearchCatalogue);
