@@ -58,18 +58,19 @@ function keptResearchHolds(kept: KeptTables, research: readonly ResearchEntry[])
 	return true;
 }
 
-/** The tables of `mod`, built afresh. */
-export function tablesOf(mod: Mod): OwnTables {
-	return { ...packageTables(mod.packages.map((pckg) => pckg.name)), firstResearch: firstResearchByName(mod.research) };
+/** The tables of `mod`, built afresh (from its package names, where the caller has them). */
+export function tablesOf(mod: Mod, packageNames: readonly string[] = mod.packages.map((pckg) => pckg.name)): OwnTables {
+	return { ...packageTables(packageNames), firstResearch: firstResearchByName(mod.research) };
 }
 
 /** The tables of `mod` as it is now: those of the last call while they still hold. */
 export function nameTables(mod: Mod): NameTables {
 	const research = mod.research ?? [];
 	if (kept && namesAlike(mod.packages, kept.packageNames) && keptResearchHolds(kept, research)) return kept.tables;
+	const packageNames = mod.packages.map((pckg) => pckg.name);
 	kept = {
-		tables: tablesOf(mod),
-		packageNames: mod.packages.map((pckg) => pckg.name),
+		tables: tablesOf(mod, packageNames),
+		packageNames,
 		researchNames: research.map((entry) => entry.name),
 		research: [...research]
 	};
